@@ -1,0 +1,7 @@
+// animdef: compiles the source list "DefI.txt" into the definition file "Def.txt".
+#include "compiler_driver.h"
+
+int main()
+{
+    return runCompiler();
+}
