@@ -1,0 +1,25 @@
+// The lister's dialogue: three questions, the names, a final wait.
+#pragma once
+
+#include "console_input.h"
+
+#include <cstdint>
+#include <cstdio>
+#include <string>
+
+// The three answers.
+struct FrameAnswers {
+    std::string prefix;            // written before each index
+    std::int32_t highestIndex = 0; // the last index listed; 0 when not a number
+    std::string extension;         // written after each index, as typed
+};
+
+// Asks the three questions on `out`, each shown before its answer is read.
+FrameAnswers askForFrames(ConsoleInput& input, std::FILE* out);
+
+// Writes three empty lines, then reads one character twice: the line break
+// that ended the last answer, then the user's Enter. Ends at once at end of input.
+void finishDialogue(ConsoleInput& input, std::FILE* out);
+
+// The whole dialogue on `in` and `out`. Returns the exit status: always 0.
+int runFrameDialogue(std::FILE* in, std::FILE* out);
