@@ -1,0 +1,156 @@
+"""End-to-end cases of animdef.
+
+Each case runs animdef in a fresh empty folder that holds `given` (file name
+to bytes, or DIRECTORY), with no standard input, and expects exit status 0,
+exactly `stdout` on standard output and exactly `after` in the folder: every
+file there, with its bytes (`...` for a file left as given; `given` unchanged
+when `after` is absent). Bytes are as on Linux; on Windows
+every "\\n" written is "\\r\\n", and a message is followed by the command
+interpreter's pause prompt. Optional: `args` (command-line arguments),
+`env` (extra environment), `file_size_limit` (RLIMIT_FSIZE in bytes, with
+SIGXFSZ ignored, so that writes past it fail).
+"""
+
+DIRECTORY = "directory"
+
+OPEN_ERROR = b'Erreur d\'ouverture du ficher "DefI.txt"\n'
+WRITE_ERROR = b"Erreur lors de l'\xe9criture de Def.txt\n"
+
+
+def stray(line, name):
+    return (b'Erreur dans "DefI.txt", ligne ' + str(line).encode() + b" : l'image \"" + name
+            + b'" pr\xe9c\xe8de le premier en-t\xeate\n')
+
+
+WALK_AND_JUMP = (b"SPRITES 5\n\nw0.png\nw1.png\nw2.png\n\nj0.png\nj1.png\n\n"
+                 b"ANIM walk 0 2 0.100000\nANIM jump 3 4 0.250000\n")
+
+CASES = [
+    # The two animations of the format's example, over lines in three ways.
+    {"name": "walk_and_jump",
+     "given": {"DefI.txt": b"#walk 0.1\nw0.png\nw1.png\nw2.png\n#jump 0.25\nj0.png\nj1.png\n"},
+     "stdout": b"",
+     "after": {"DefI.txt": ..., "Def.txt": WALK_AND_JUMP}},
+    {"name": "tokens_on_one_line_without_final_break",
+     "given": {"DefI.txt": b"#walk 0.1 w0.png w1.png w2.png #jump 0.25 j0.png j1.png"},
+     "stdout": b"",
+     "after": {"DefI.txt": ..., "Def.txt": WALK_AND_JUMP}},
+    {"name": "header_and_number_on_separate_lines",
+     "given": {"DefI.txt": b"\n\n  #walk\n\t0.1\nw0.png w1.png\n w2.png\n\n#jump\n\n0.25 j0.png\tj1.png  \n\n\n"},
+     "stdout": b"",
+     "after": {"DefI.txt": ..., "Def.txt": WALK_AND_JUMP}},
+    {"name": "crlf_line_breaks_read_as_lf",
+     "given": {"DefI.txt": b"#walk 0.1\r\nw0.png\r\nw1.png\r\nw2.png\r\n#jump 0.25\r\nj0.png\r\nj1.png\r\n"},
+     "stdout": b"",
+     "after": {"DefI.txt": ..., "Def.txt": WALK_AND_JUMP}},
+    {"name": "arguments_change_nothing",
+     "args": ["--help", "Other.txt"],
+     "given": {"DefI.txt": b"#walk 0.1 w0.png w1.png w2.png #jump 0.25 j0.png j1.png\n"},
+     "stdout": b"",
+     "after": {"DefI.txt": ..., "Def.txt": WALK_AND_JUMP}},
+    {"name": "existing_definition_file_replaced_whole",
+     "given": {"DefI.txt": b"#a 1\nx\n", "Def.txt": b"SPRITES 99\n\n" + b"old.png\n" * 50},
+     "stdout": b"",
+     "after": {"DefI.txt": ..., "Def.txt": b"SPRITES 1\n\nx\n\nANIM a 0 0 1.000000\n"}},
+
+    # Empty lists and odd headers.
+    {"name": "empty_source_list",
+     "given": {"DefI.txt": b""},
+     "stdout": b"",
+     "after": {"DefI.txt": ..., "Def.txt": b"SPRITES 0\n\n"}},
+    {"name": "whitespace_only_source_list",
+     "given": {"DefI.txt": b" \n\t\r\n\x0b\x0c\n\n"},
+     "stdout": b"",
+     "after": {"DefI.txt": ..., "Def.txt": b"SPRITES 0\n\n"}},
+    {"name": "lone_hash_is_a_header_with_an_empty_name",
+     "given": {"DefI.txt": b"#\n2\nf.png\n"},
+     "stdout": b"",
+     "after": {"DefI.txt": ..., "Def.txt": b"SPRITES 1\n\nf.png\n\nANIM  0 0 2.000000\n"}},
+    {"name": "only_the_first_character_makes_a_header",
+     "given": {"DefI.txt": b"##x 1\na#b\n#y 2 c#\n"},
+     "stdout": b"",
+     "after": {"DefI.txt": ..., "Def.txt": b"SPRITES 2\n\na#b\n\nc#\n\nANIM #x 0 0 1.000000\nANIM y 1 1 2.000000\n"}},
+    {"name": "headers_without_frames_keep_ranges_contiguous",
+     "given": {"DefI.txt": b"#run 1 r0 r1 r2\n#idle 1\n#jump 2 j0\n#end 3\n"},
+     "stdout": b"",
+     "after": {"DefI.txt": ..., "Def.txt": b"SPRITES 4\n\nr0\nr1\nr2\n\n\nj0\n\n\n"
+               b"ANIM run 0 2 1.000000\nANIM idle 3 2 1.000000\nANIM jump 3 3 2.000000\nANIM end 4 3 3.000000\n"}},
+    {"name": "headers_only",
+     "given": {"DefI.txt": b"#a 1 #b 2"},
+     "stdout": b"",
+     "after": {"DefI.txt": ..., "Def.txt": b"SPRITES 0\n\n\n\nANIM a 0 -1 1.000000\nANIM b 0 -1 2.000000\n"}},
+    {"name": "header_without_number_has_value_zero",
+     "given": {"DefI.txt": b"#a x.png y.png #b #c 3 z.png #d"},
+     "stdout": b"",
+     "after": {"DefI.txt": ..., "Def.txt": b"SPRITES 3\n\nx.png\ny.png\n\n\nz.png\n\n\n"
+               b"ANIM a 0 1 0.000000\nANIM b 2 1 0.000000\nANIM c 2 2 3.000000\nANIM d 3 2 0.000000\n"}},
+
+    # The number after a header: the longest decimal prefix, rounded once to
+    # single precision; anything else is read next as a token.
+    {"name": "number_is_the_longest_decimal_prefix",
+     "given": {"DefI.txt": b"#a 1.5x\n#b +7 b0\n#c -.5e+1 c0\n#d 1e d0\n#e 1.e2 e0\n#f 0x10\n#g 12#h 3 h0\n"},
+     "stdout": b"",
+     "after": {"DefI.txt": ..., "Def.txt": b"SPRITES 8\n\nx\n\nb0\n\nc0\n\ne\nd0\n\ne0\n\nx10\n\n\nh0\n\n"
+               b"ANIM a 0 0 1.500000\nANIM b 1 1 7.000000\nANIM c 2 2 -5.000000\nANIM d 3 4 1.000000\n"
+               b"ANIM e 5 5 100.000000\nANIM f 6 6 0.000000\nANIM g 7 6 12.000000\nANIM h 7 7 3.000000\n"}},
+    {"name": "text_that_is_no_number_is_a_token",
+     "given": {"DefI.txt": b"#a inf #b nan #c -x #d . #e + #f .e5 #g -"},
+     "stdout": b"",
+     "after": {"DefI.txt": ..., "Def.txt": b"SPRITES 7\n\ninf\n\nnan\n\n-x\n\n.\n\n+\n\n.e5\n\n-\n\n"
+               b"ANIM a 0 0 0.000000\nANIM b 1 1 0.000000\nANIM c 2 2 0.000000\nANIM d 3 3 0.000000\n"
+               b"ANIM e 4 4 0.000000\nANIM f 5 5 0.000000\nANIM g 6 6 0.000000\n"}},
+    {"name": "values_keep_single_precision",
+     "given": {"DefI.txt": b"#a 2 #b -1.5 #c 0.1 #d 2.0000005 #e 16777217.000000001 #f 16777217 "
+               b"#g 1e39 #h -1e39 #i 1e-50 #j -1e-50 #k 3.4028234e38 #l 0.0000005"},
+     "stdout": b"",
+     "after": {"DefI.txt": ..., "Def.txt": b"SPRITES 0\n\n" + b"\n" * 12
+               + b"ANIM a 0 -1 2.000000\nANIM b 0 -1 -1.500000\nANIM c 0 -1 0.100000\n"
+               b"ANIM d 0 -1 2.000000\nANIM e 0 -1 16777218.000000\nANIM f 0 -1 16777216.000000\n"
+               b"ANIM g 0 -1 inf\nANIM h 0 -1 -inf\nANIM i 0 -1 0.000000\nANIM j 0 -1 -0.000000\n"
+               b"ANIM k 0 -1 340282346638528859811704183484516925440.000000\nANIM l 0 -1 0.000000\n"}},
+    {"name": "decimal_point_ignores_the_locale",
+     "env": {"LC_ALL": "fr_FR.UTF-8", "LANG": "fr_FR.UTF-8", "LC_NUMERIC": "fr_FR.UTF-8"},
+     "given": {"DefI.txt": b"#a 0.5 x #b 0,5 y\n"},
+     "stdout": b"",
+     "after": {"DefI.txt": ..., "Def.txt": b"SPRITES 3\n\nx\n\n,5\ny\n\nANIM a 0 0 0.500000\nANIM b 1 2 0.000000\n"}},
+
+    # Names of any length and bytes of any kind pass through unchanged.
+    {"name": "long_tokens_are_taken_whole",
+     "given": {"DefI.txt": b"#" + b"n" * 700 + b" 1\n" + b"f" * 499 + b"\n" + b"g" * 500 + b"\n" + b"h" * 5000 + b"\n"},
+     "stdout": b"",
+     "after": {"DefI.txt": ..., "Def.txt": b"SPRITES 3\n\n" + b"f" * 499 + b"\n" + b"g" * 500 + b"\n" + b"h" * 5000
+               + b"\n\nANIM " + b"n" * 700 + b" 0 2 1.000000\n"}},
+    {"name": "utf8_and_control_bytes_pass_through",
+     "given": {"DefI.txt": "#h\u00e9ros 1 \u00e9p\u00e9e_0.png \u5263.png\n".encode() + b"#\x01\x7f 2 a\x00b \x00 \x1b[0m\xff\n"},
+     "stdout": b"",
+     "after": {"DefI.txt": ..., "Def.txt": b"SPRITES 5\n\n" + "\u00e9p\u00e9e_0.png\n\u5263.png\n".encode()
+               + b"\na\x00b\n\x00\n\x1b[0m\xff\n\n" + "ANIM h\u00e9ros 0 1 1.000000\n".encode()
+               + b"ANIM \x01\x7f 2 4 2.000000\n"}},
+
+    # A frame name before the first header: reported, nothing written.
+    {"name": "frame_before_first_header",
+     "given": {"DefI.txt": b"\n\n  lost.png other.png\n#a 1 x\n"},
+     "stdout": stray(3, b"lost.png")},
+    {"name": "frame_before_first_header_keeps_definition_file",
+     "given": {"DefI.txt": b"h\xe9ros.png\r\n#a 1 x\r\n", "Def.txt": b"SPRITES 0\n\n"},
+     "stdout": stray(1, b"h\xe9ros.png")},
+
+    # Files that cannot be opened, read or written.
+    {"name": "no_source_list",
+     "given": {},
+     "stdout": OPEN_ERROR},
+    {"name": "no_source_list_keeps_definition_file",
+     "given": {"Def.txt": b"SPRITES 1\n\nkeep.png\n\nANIM k 0 0 1.000000\n"},
+     "stdout": OPEN_ERROR},
+    {"name": "source_list_is_a_directory",
+     "given": {"DefI.txt": DIRECTORY, "Def.txt": b"kept\n"},
+     "stdout": OPEN_ERROR},
+    {"name": "definition_file_is_a_directory",
+     "given": {"DefI.txt": b"#a 1 x\n", "Def.txt": DIRECTORY},
+     "stdout": WRITE_ERROR},
+    {"name": "write_fails_midway",
+     "file_size_limit": 64,
+     "given": {"DefI.txt": b"#walk 0.5\n" + b"".join(b"frame_%03d.png\n" % i for i in range(1000))},
+     "stdout": WRITE_ERROR,
+     "after": {"DefI.txt": ..., "Def.txt": b"SPRITES 1000\n\nframe_000.png\nframe_001.png\nframe_002.png\nframe_00"}},
+]

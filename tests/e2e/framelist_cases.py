@@ -1,0 +1,71 @@
+"""End-to-end cases of framelist.
+
+Each case feeds `stdin` to framelist and expects exit status 0 and exactly
+`stdout`: the three prompts, the names, three empty lines. Bytes are as on
+Linux; on Windows every "\\n" written is "\\r\\n" (the answers are given as
+they stand).
+"""
+
+PROMPTS = (b"Rentrer le nom du sprite avant le numero et sans le format : \n"
+           b"Rentrer le nombre de sprites (sans compter le sprite 0) :\n"
+           b'Rentrer le format (Exemple : ".png") :\n')
+END = b"\n\n\n"
+
+
+def listing(*names):
+    return PROMPTS + b"".join(name + b"\n" for name in names) + END
+
+
+CASES = [
+    {"name": "answers_on_separate_lines",
+     "stdin": b"walk\n3\n.png\n",
+     "stdout": listing(b"walk0.png", b"walk1.png", b"walk2.png", b"walk3.png")},
+    {"name": "answers_on_one_line",
+     "stdin": b"  walk 3\t.png\n",
+     "stdout": listing(b"walk0.png", b"walk1.png", b"walk2.png", b"walk3.png")},
+    {"name": "answers_with_crlf_line_breaks",
+     "stdin": b"walk\r\n3\r\n.png\r\n\r\n",
+     "stdout": listing(b"walk0.png", b"walk1.png", b"walk2.png", b"walk3.png")},
+    {"name": "highest_index_zero_gives_one_name",
+     "stdin": b"idle_\n0\n.bmp\n",
+     "stdout": listing(b"idle_0.bmp")},
+    {"name": "negative_highest_index_gives_no_names",
+     "stdin": b"walk\n-1\n.png\n",
+     "stdout": listing()},
+    {"name": "highest_index_below_the_32_bit_range",
+     "stdin": b"walk\n-99999999999999999999\n.png\n",
+     "stdout": listing()},
+    {"name": "indices_are_not_padded",
+     "stdin": b"w\n+011\n.png\n",
+     "stdout": listing(*[b"w%d.png" % i for i in range(12)])},
+    {"name": "answer_that_is_no_number_becomes_the_extension",
+     "stdin": b"walk\nx\n.png\n",
+     "stdout": listing(b"walk0x")},
+    {"name": "sign_without_digits_stays_unread",
+     "stdin": b"walk\n-x\n.png\n",
+     "stdout": listing(b"walk0-x")},
+    {"name": "lone_sign_stays_unread",
+     "stdin": b"walk + .png\n",
+     "stdout": listing(b"walk0+")},
+    {"name": "blank_in_first_answer_splits_it",
+     "stdin": b"hero walk\n2\n.png\n",
+     "stdout": listing(b"hero0walk")},
+    {"name": "number_ends_at_first_non_digit",
+     "stdin": b"walk 2.png\n",
+     "stdout": listing(b"walk0.png", b"walk1.png", b"walk2.png")},
+    {"name": "extension_without_dot",
+     "stdin": b"walk\n1\npng\n",
+     "stdout": listing(b"walk0png", b"walk1png")},
+    {"name": "input_that_ends_at_once",
+     "stdin": b"",
+     "stdout": listing(b"0")},
+    {"name": "input_that_ends_after_the_prefix",
+     "stdin": b"walk",
+     "stdout": listing(b"walk0")},
+    {"name": "long_answers_are_taken_whole",
+     "stdin": b"p" * 300 + b"\n1\n." + b"e" * 60 + b"\n",
+     "stdout": listing(b"p" * 300 + b"0." + b"e" * 60, b"p" * 300 + b"1." + b"e" * 60)},
+    {"name": "non_ascii_answers_pass_through",
+     "stdin": "h\u00e9ros_\u5263_\n1\n.p\u00f1g\n".encode() + b"\xff\xfe",
+     "stdout": listing("h\u00e9ros_\u5263_0.p\u00f1g".encode(), "h\u00e9ros_\u5263_1.p\u00f1g".encode())},
+]
