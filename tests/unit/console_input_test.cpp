@@ -1,0 +1,81 @@
+#include "console_input.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <limits>
+#include <string>
+
+namespace {
+
+// A stream that holds `text`, read from its start.
+std::FILE* streamOf(std::string_view text)
+{
+    std::FILE* file = std::tmpfile();
+    EXPECT_NE(file, nullptr);
+    std::fwrite(text.data(), 1, text.size(), file);
+    std::rewind(file);
+    return file;
+}
+
+struct IntegerCase {
+    std::string_view input;
+    std::int32_t value;
+    std::string_view rest; // the next token after the number
+};
+
+TEST(ReadInteger, SaturatesAndLeavesWhatIsNoNumberUnread)
+{
+    constexpr std::int32_t max = std::numeric_limits<std::int32_t>::max();
+    constexpr std::int32_t min = std::numeric_limits<std::int32_t>::min();
+    const IntegerCase cases[] = {
+        {"3 .png", 3, ".png"},
+        {"  \r\n+12abc", 12, "abc"},
+        {"-7\n", -7, ""},
+        {"007", 7, ""},
+        {"2147483647 x", max, "x"},
+        {"2147483648 x", max, "x"},
+        {"99999999999999999999999999 x", max, "x"},
+        {"-2147483648 x", min, "x"},
+        {"-2147483649 x", min, "x"},
+        {"-99999999999999999999999999 x", min, "x"},
+        {"-x", -1, "-x"},
+        {"+ .png", -1, "+"},
+        {"- 5", -1, "-"},
+        {".5", -1, ".5"},
+        {"", -1, ""},
+    };
+    for (const IntegerCase& c : cases) {
+        SCOPED_TRACE(std::string(c.input));
+        std::FILE* file = streamOf(c.input);
+        ConsoleInput input{file, {}};
+        EXPECT_EQ(readInteger(input, -1), c.value);
+        EXPECT_EQ(readToken(input), c.rest);
+        std::fclose(file);
+    }
+}
+
+TEST(ReadToken, TakesWholeTokensAndLeavesTheirEndUnread)
+{
+    std::string longToken(100000, 't');
+    std::FILE* file = streamOf(" \t" + longToken + "\r\nb\xc3\xa9\n");
+    ConsoleInput input{file, {}};
+    EXPECT_EQ(readToken(input), longToken);
+    EXPECT_EQ(readCharacter(input), '\n');
+    EXPECT_EQ(readToken(input), "b\xc3\xa9");
+    EXPECT_EQ(readCharacter(input), '\n');
+    EXPECT_EQ(readCharacter(input), EOF);
+    EXPECT_EQ(readToken(input), "");
+    std::fclose(file);
+}
+
+TEST(ReadCharacter, TakesALoneCarriageReturnAlone)
+{
+    std::FILE* file = streamOf("\rx");
+    ConsoleInput input{file, {}};
+    EXPECT_EQ(readCharacter(input), '\r');
+    EXPECT_EQ(readCharacter(input), 'x');
+    std::fclose(file);
+}
+
+} // namespace
