@@ -1,0 +1,119 @@
+#!/usr/bin/env python3
+"""The tools on a terminal: framelist shows each prompt before it waits for
+its answer and waits for Enter at the end; animdef, after a failure message,
+prompts and waits for one key, then restores the terminal. Off a terminal,
+animdef neither prompts nor waits.
+
+  test_terminal.py --animdef PATH --framelist PATH
+"""
+
+import argparse
+import os
+import pty
+import select
+import subprocess
+import sys
+import tempfile
+import termios
+import time
+import unittest
+
+PROGRAMS = {}
+KEY_PROMPT = b"Appuyez sur une touche pour continuer..."
+
+
+class Terminal:
+    """A pseudo-terminal; the program gets its slave side."""
+
+    def __init__(self):
+        self.master, self.slave = pty.openpty()
+        self.seen = b""
+
+    def close(self):
+        os.close(self.master)
+        os.close(self.slave)
+
+    def read_until(self, expected, seconds=10):
+        """Reads what the terminal shows until `expected` has appeared."""
+        deadline = time.monotonic() + seconds
+        while expected not in self.seen:
+            left = deadline - time.monotonic()
+            if left <= 0 or not select.select([self.master], [], [], left)[0]:
+                raise AssertionError(f"{expected!r} never appeared; the terminal shows {self.seen!r}")
+            self.seen += os.read(self.master, 4096)
+
+    def type(self, keys):
+        os.write(self.master, keys)
+
+
+def still_running(process, seconds=0.5):
+    try:
+        process.wait(timeout=seconds)
+        return False
+    except subprocess.TimeoutExpired:
+        return True
+
+
+class AnimdefWaitsForAKey(unittest.TestCase):
+    def setUp(self):
+        self.folder = tempfile.TemporaryDirectory()
+        self.terminal = Terminal()
+
+    def tearDown(self):
+        self.terminal.close()
+        self.folder.cleanup()
+
+    def test_message_then_one_key_on_a_terminal(self):
+        before = termios.tcgetattr(self.terminal.slave)
+        process = subprocess.Popen([PROGRAMS["animdef"]], cwd=self.folder.name, stdin=self.terminal.slave,
+                                   stdout=subprocess.PIPE, stderr=self.terminal.slave)
+        try:
+            self.terminal.read_until(KEY_PROMPT)
+            self.assertTrue(still_running(process), "animdef ended without waiting for a key")
+            self.terminal.type(b"x")
+            self.assertEqual(process.wait(timeout=10), 0)
+        finally:
+            process.kill()
+            stdout = process.stdout.read()
+            process.stdout.close()
+        self.assertEqual(stdout, b'Erreur d\'ouverture du ficher "DefI.txt"\n')
+        self.assertEqual(termios.tcgetattr(self.terminal.slave), before, "the terminal's mode was not restored")
+        self.terminal.read_until(KEY_PROMPT + b"\r\n")
+        self.assertNotIn(b"x", self.terminal.seen.split(KEY_PROMPT)[1], "the key was echoed")
+
+    def test_no_prompt_and_no_wait_off_a_terminal(self):
+        result = subprocess.run([PROGRAMS["animdef"]], cwd=self.folder.name, stdin=subprocess.DEVNULL,
+                                capture_output=True, timeout=10)
+        self.assertEqual((result.returncode, result.stderr), (0, b""))
+
+
+class FramelistDialogue(unittest.TestCase):
+    def test_each_prompt_comes_before_its_answer_and_enter_ends(self):
+        terminal = Terminal()
+        with tempfile.TemporaryDirectory() as folder:
+            process = subprocess.Popen([PROGRAMS["framelist"]], cwd=folder, stdin=terminal.slave,
+                                       stdout=terminal.slave, stderr=subprocess.DEVNULL)
+            try:
+                for prompt, answer in ((b"Rentrer le nom du sprite avant le numero et sans le format : \r\n", b"walk\n"),
+                                       (b"Rentrer le nombre de sprites (sans compter le sprite 0) :\r\n", b"2\n"),
+                                       (b'Rentrer le format (Exemple : ".png") :\r\n', b".png\n")):
+                    terminal.read_until(prompt)
+                    self.assertTrue(still_running(process, 0.2), "framelist ended before its answer")
+                    terminal.type(answer)
+                terminal.read_until(b"walk0.png\r\nwalk1.png\r\nwalk2.png\r\n\r\n\r\n\r\n")
+                self.assertTrue(still_running(process), "framelist ended without waiting for Enter")
+                terminal.type(b"\n")
+                self.assertEqual(process.wait(timeout=10), 0)
+            finally:
+                process.kill()
+                process.wait()
+                terminal.close()
+
+
+if __name__ == "__main__":
+    parser = argparse.ArgumentParser()
+    parser.add_argument("--animdef", required=True)
+    parser.add_argument("--framelist", required=True)
+    options, rest = parser.parse_known_args()
+    PROGRAMS.update(animdef=os.path.abspath(options.animdef), framelist=os.path.abspath(options.framelist))
+    unittest.main(argv=[sys.argv[0]] + rest, verbosity=2)
