@@ -8,10 +8,17 @@ when `after` is absent). Bytes are as on Linux; on Windows
 every "\\n" written is "\\r\\n", and a message is followed by the command
 interpreter's pause prompt. Optional: `args` (command-line arguments),
 `env` (extra environment), `file_size_limit` (RLIMIT_FSIZE in bytes, with
-SIGXFSZ ignored, so that writes past it fail).
+SIGXFSZ ignored, so that writes past it fail). A file may also be a
+symlink(target).
 """
 
 DIRECTORY = "directory"
+
+
+def symlink(target):
+    """A symbolic link to `target`, as a file of `given` or `after`."""
+    return ("symlink", target)
+
 
 OPEN_ERROR = b'Erreur d\'ouverture du ficher "DefI.txt"\n'
 WRITE_ERROR = b"Erreur lors de l'\xe9criture de Def.txt\n"
@@ -147,6 +154,9 @@ CASES = [
      "stdout": OPEN_ERROR},
     {"name": "definition_file_is_a_directory",
      "given": {"DefI.txt": b"#a 1 x\n", "Def.txt": DIRECTORY},
+     "stdout": WRITE_ERROR},
+    {"name": "definition_file_cannot_be_created",
+     "given": {"DefI.txt": b"#a 1 x\n", "Def.txt": symlink("missing/Def.txt")},
      "stdout": WRITE_ERROR},
     {"name": "write_fails_midway",
      "file_size_limit": 64,

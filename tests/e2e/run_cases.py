@@ -47,12 +47,18 @@ def write_tree(folder, files):
         path = folder / name
         if content == DIRECTORY:
             path.mkdir()
+        elif isinstance(content, tuple):
+            path.symlink_to(content[1])
         else:
             path.write_bytes(content)
 
 
 def read_tree(folder):
-    return {path.name: DIRECTORY if path.is_dir() else path.read_bytes() for path in folder.iterdir()}
+    def content(path):
+        if path.is_symlink():
+            return animdef_cases.symlink(os.readlink(path))
+        return DIRECTORY if path.is_dir() else path.read_bytes()
+    return {path.name: content(path) for path in folder.iterdir()}
 
 
 def describe_difference(what, expected, actual):
@@ -80,7 +86,7 @@ def expected_files(case, windows):
     for name, content in case.get("after", {name: ... for name in given}).items():
         if content is ...:
             content = given[name]
-        elif windows and content != DIRECTORY:
+        elif windows and isinstance(content, bytes):
             content = windows_form(content)[:case.get("file_size_limit")]
         files[name] = content
     return files

@@ -1,0 +1,181 @@
+// Feeds arbitrary bytes to the source list reader and the definition file
+// writer, then reads the definition file back and checks its contract: the
+// "SPRITES" count is the number of names listed, the "ANIM" ranges start at 0,
+// follow one another and match their blocks, and every header and name is
+// taken from the input, in order, with nothing but header numbers left out.
+#include "definition_file_writer.h"
+#include "fuzz_check.h"
+#include "source_list_reader.h"
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace {
+
+bool isBlank(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
+
+std::vector<std::string_view> split(std::string_view text, char separator)
+{
+    std::vector<std::string_view> parts;
+    for (std::size_t start = 0;;) {
+        std::size_t end = text.find(separator, start);
+        parts.push_back(text.substr(start, end - start));
+        if (end == std::string_view::npos)
+            return parts;
+        start = end + 1;
+    }
+}
+
+std::int64_t toInteger(std::string_view text)
+{
+    require(!text.empty() && text.size() < 20, "an index is a short decimal");
+    std::int64_t value = 0;
+    for (char c : text) {
+        require(c >= '0' && c <= '9', "an index is made of digits");
+        value = value * 10 + (c - '0');
+    }
+    return value;
+}
+
+bool isDigit(std::string_view text, std::size_t at) { return at < text.size() && text[at] >= '0' && text[at] <= '9'; }
+
+// The length of the header number at the start of `text`, the longest prefix
+// of the form [+-] (digits [. [digits]] | . digits) [(e|E) [+-] digits]; 0 when none.
+std::size_t numberLength(std::string_view text)
+{
+    std::size_t at = text.size() > 0 && (text[0] == '+' || text[0] == '-');
+    std::size_t integer = at;
+    while (isDigit(text, at))
+        ++at;
+    bool digits = at > integer;
+    if (at < text.size() && text[at] == '.' && (digits || isDigit(text, at + 1))) {
+        for (++at; isDigit(text, at); ++at)
+            digits = true;
+    }
+    if (!digits)
+        return 0;
+    if (at < text.size() && (text[at] == 'e' || text[at] == 'E')) {
+        std::size_t exponent = at + 1 + (at + 1 < text.size() && (text[at + 1] == '+' || text[at + 1] == '-'));
+        if (isDigit(text, exponent)) {
+            for (at = exponent; isDigit(text, at); ++at) {
+            }
+        }
+    }
+    return at;
+}
+
+// Walks the input in step with what the definition file says it held.
+struct InputCursor {
+    std::string_view input;
+    std::size_t pos = 0;
+    bool afterHeader = false;
+    std::string_view headerValue; // the last header's value, as the file writes it
+
+    // Skips blanks and, right after a header, its number and the blanks after
+    // it, checking the value written against the C library's nearest float.
+    void skipIgnorable()
+    {
+        while (pos < input.size() && isBlank(input[pos]))
+            ++pos;
+        if (afterHeader) {
+            std::string number(input.substr(pos, numberLength(input.substr(pos))));
+            char expected[64];
+            std::snprintf(expected, sizeof expected, "%f", number.empty() ? 0.0 : double(std::strtof(number.c_str(), nullptr)));
+            require(headerValue == expected, "the value is the number after the header, rounded once to a float");
+            afterHeader = false;
+            pos += number.size();
+            while (pos < input.size() && isBlank(input[pos]))
+                ++pos;
+        }
+    }
+
+    // Takes `item`, which must come next in the input and end where its token
+    // ends; a header's `value` is checked against the number after it.
+    void take(std::string_view item, bool isHeader, std::string_view value = {})
+    {
+        skipIgnorable();
+        std::size_t end = pos + item.size();
+        require(input.substr(pos, item.size()) == item && (end == input.size() || isBlank(input[end])),
+                "every header and name comes from the input, in order");
+        pos = end;
+        afterHeader = isHeader;
+        headerValue = value;
+    }
+
+    // Checks that nothing but blanks and a last header's number is left.
+    void finish()
+    {
+        skipIgnorable();
+        require(pos == input.size(), "nothing of the input is left out");
+    }
+};
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    const std::string_view input(reinterpret_cast<const char*>(data), size);
+    std::FILE* in = size > 0 ? fmemopen(const_cast<std::uint8_t*>(data), size, "r") : std::fopen("/dev/null", "r");
+    require(in != nullptr, "the input opens");
+    AnimTable table = readSourceList(in, size);
+    std::fclose(in);
+    require(!table.unreadable, "memory reads");
+
+    if (table.strayFrameLine > 0) {
+        std::size_t first = 0;
+        while (first < size && isBlank(input[first]))
+            ++first;
+        require(input.substr(first, table.strayFrame.size()) == table.strayFrame && input[first] != '#',
+                "the stray frame is the first token");
+        return 0;
+    }
+
+    char* written = nullptr;
+    std::size_t writtenSize = 0;
+    std::FILE* out = open_memstream(&written, &writtenSize);
+    require(out != nullptr, "the output opens");
+    writeDefinitionFile(out, table);
+    require(!std::ferror(out) && std::fclose(out) == 0, "memory writes");
+    const std::string file(written, writtenSize);
+    std::free(written);
+
+    std::vector<std::string_view> lines = split(file, '\n');
+    require(lines.size() >= 3 && lines.back().empty(), "the file ends with a line break");
+    lines.pop_back();
+    require(lines[0].substr(0, 8) == "SPRITES " && lines[1].empty(), "the count line comes first");
+    const std::int64_t spriteCount = toInteger(lines[0].substr(8));
+
+    // The "ANIM" lines close the file; names hold no blank, so none looks like one.
+    std::size_t animStart = lines.size();
+    while (animStart > 2 && lines[animStart - 1].substr(0, 5) == "ANIM ")
+        --animStart;
+    require(animStart > 2 || lines.size() == 2, "an empty table is the count line alone");
+
+    InputCursor cursor{input, 0, false, {}};
+    std::size_t line = 2;
+    std::int64_t next = 0;
+    for (std::size_t a = animStart; a < lines.size(); ++a) {
+        std::vector<std::string_view> fields = split(lines[a], ' ');
+        require(fields.size() == 5, "an ANIM line has five fields");
+        const std::int64_t first = toInteger(fields[2]);
+        const std::int64_t last = fields[3] == "-1" ? -1 : toInteger(fields[3]);
+        require(first == next && last >= first - 1, "the ranges start at 0 and follow one another");
+        std::string header = "#" + std::string(fields[1]);
+        cursor.take(header, true, fields[4]);
+        for (std::int64_t k = first; k <= last; ++k, ++line) {
+            require(line < animStart && !lines[line].empty(), "a block holds as many names as its range");
+            cursor.take(lines[line], false);
+        }
+        require(line < animStart && lines[line].empty(), "an empty line ends each block");
+        ++line;
+        next = last + 1;
+    }
+    require(line == animStart || animStart == lines.size(), "no line stands between the blocks and the ANIM lines");
+    require(spriteCount == next, "the count is the number of names listed");
+    cursor.finish();
+    return 0;
+}
