@@ -1,6 +1,8 @@
 // The animation table: everything the compiler learns from a source list.
 #pragma once
 
+#include "source_text.h"
+
 #include <cstdint>
 #include <string_view>
 #include <vector>
@@ -18,7 +20,7 @@ struct AnimRecord {
 // A whole source list. The names are views into `text`, which the table
 // owns; they stay valid as long as the table lives, moves included.
 struct AnimTable {
-    std::vector<char> text;                  // the source list's bytes, as read
+    SourceText text;                         // the source list's bytes, as read
     std::vector<AnimRecord> records;         // one per header, in order of appearance
     std::vector<std::string_view> frameNames; // every frame name, by global index
     std::int64_t animCount = 0;              // number of headers, equal to records.size()

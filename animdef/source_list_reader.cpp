@@ -3,15 +3,23 @@
 #include "header_number.h"
 
 #include <algorithm>
+#include <array>
 #include <string_view>
 
 namespace {
 
-// The separators of the source list: the C locale's white space.
-bool isBlank(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
+// The separators of the source list: the C locale's white space, by byte.
+constexpr auto blanks = [] {
+    std::array<bool, 256> table{};
+    for (unsigned char c : {' ', '\t', '\n', '\v', '\f', '\r'})
+        table[c] = true;
+    return table;
+}();
+
+bool isBlank(char c) { return blanks[static_cast<unsigned char>(c)]; }
 
 // Fills `text` with everything `in` holds; false on a read error.
-bool readWhole(std::FILE* in, std::uintmax_t sizeHint, std::vector<char>& text)
+bool readWhole(std::FILE* in, std::uintmax_t sizeHint, SourceText& text)
 {
     constexpr std::size_t minimumGrowth = std::size_t{1} << 16;
     // One byte more than expected, so that the last read meets the end.
@@ -37,7 +45,7 @@ bool readWhole(std::FILE* in, std::uintmax_t sizeHint, std::vector<char>& text)
 
 AnimTable readSourceList(std::FILE* in, std::uintmax_t sizeHint)
 {
-    std::vector<char> text;
+    SourceText text;
     if (!readWhole(in, sizeHint, text)) {
         AnimTable table;
         table.unreadable = true;
@@ -46,12 +54,15 @@ AnimTable readSourceList(std::FILE* in, std::uintmax_t sizeHint)
     return scanSourceList(std::move(text));
 }
 
-AnimTable scanSourceList(std::vector<char> text)
+AnimTable scanSourceList(SourceText text)
 {
     AnimTable table;
     table.text = std::move(text);
     const std::string_view all(table.text.data(), table.text.size());
     const std::size_t size = all.size();
+    // Room for one name every 16 bytes, more than real lists need: the views
+    // then never move, and the part left unused is never touched.
+    table.frameNames.reserve(all.size() / 16);
     std::size_t pos = 0;
     auto skipBlanks = [&](std::size_t i) {
         while (i < size && isBlank(all[i]))

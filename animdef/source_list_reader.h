@@ -6,7 +6,6 @@
 
 #include <cstdint>
 #include <cstdio>
-#include <vector>
 
 // Reads `in` to its end (without closing it) and builds its table. sizeHint,
 // the expected size in bytes or 0 when unknown, spares the buffer its
@@ -15,4 +14,4 @@ AnimTable readSourceList(std::FILE* in, std::uintmax_t sizeHint);
 
 // Builds the table of a source list held in memory. Scanning stops at a frame
 // name that comes before the first header, recorded as `strayFrame`.
-AnimTable scanSourceList(std::vector<char> text);
+AnimTable scanSourceList(SourceText text);

@@ -8,7 +8,7 @@
 
 namespace {
 
-std::vector<char> bytes(std::string_view text) { return {text.begin(), text.end()}; }
+SourceText bytes(std::string_view text) { return {text.begin(), text.end()}; }
 
 // The table in one line: each record as name[first,last]=value:frames, then
 // the stray frame, if any, as !line:name.
