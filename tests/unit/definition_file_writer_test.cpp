@@ -1,5 +1,7 @@
 #include "definition_file_writer.h"
 
+#include "file_bytes.h"
+
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -16,12 +18,7 @@ std::string written(const AnimTable& table)
     EXPECT_NE(file, nullptr);
     writeDefinitionFile(file, table);
     EXPECT_FALSE(std::ferror(file));
-    std::rewind(file);
-    std::string bytes;
-    for (int c; (c = std::getc(file)) != EOF;)
-        bytes += static_cast<char>(c);
-    std::fclose(file);
-    return bytes;
+    return bytesOfFile(file);
 }
 
 AnimTable tableOf(std::vector<AnimRecord> records, std::vector<std::string_view> frameNames)

@@ -1,5 +1,7 @@
 #include "frame_names.h"
 
+#include "file_bytes.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -13,12 +15,7 @@ std::string written(std::string_view prefix, std::int32_t highest, std::string_v
     std::FILE* file = std::tmpfile();
     EXPECT_NE(file, nullptr);
     writeFrameNames(file, prefix, highest, extension);
-    std::rewind(file);
-    std::string bytes;
-    for (int c; (c = std::getc(file)) != EOF;)
-        bytes += static_cast<char>(c);
-    std::fclose(file);
-    return bytes;
+    return bytesOfFile(file);
 }
 
 TEST(WriteFrameNames, ListsEveryIndexUpToTheHighest)
