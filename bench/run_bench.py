@@ -15,7 +15,6 @@ Run on demand; it is no test.
 import argparse
 import hashlib
 import os
-import resource
 import statistics
 import subprocess
 import sys
@@ -114,9 +113,7 @@ def main():
         if file_digest(folder / "Def.txt") != digest(definition_file()):
             sys.exit("animdef wrote a wrong Def.txt")
         peak = statistics.median(r[1] for r in runs)
-        own = resource.getrusage(resource.RUSAGE_SELF).ru_maxrss * 1024
-        print(f"animdef: peak memory {peak / 1e6:.1f} MB, {peak / input_size:.2f}x the input"
-              f" (this script's own peak, {own / 1e6:.1f} MB, is an upper bound on what the fork adds)")
+        print(f"animdef: peak memory {peak / 1e6:.1f} MB, {peak / input_size:.2f}x the input")
 
         answers = folder / "answers.txt"
         answers.write_bytes(FRAMELIST_ANSWERS)
