@@ -5,11 +5,11 @@
 #include "frame_dialogue.h"
 #include "frame_names.h"
 #include "fuzz_check.h"
+#include "fuzz_streams.h"
 
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
-#include <cstdlib>
 #include <string>
 #include <string_view>
 
@@ -61,22 +61,16 @@ FrameAnswers expectedAnswers(std::string_view text)
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     const std::string_view text(reinterpret_cast<const char*>(data), size);
-    std::FILE* in = size > 0 ? fmemopen(const_cast<std::uint8_t*>(data), size, "r") : std::fopen("/dev/null", "r");
-    require(in != nullptr, "the input opens");
-    char* written = nullptr;
-    std::size_t writtenSize = 0;
-    std::FILE* out = open_memstream(&written, &writtenSize);
-    require(out != nullptr, "the output opens");
-
-    ConsoleInput input{in, {}};
-    FrameAnswers answers = askForFrames(input, out);
-    const std::int32_t highest = std::min(answers.highestIndex, highestIndexBound);
-    writeFrameNames(out, answers.prefix, highest, answers.extension);
-    finishDialogue(input, out);
-    std::fclose(in);
-    require(!std::ferror(out) && std::fclose(out) == 0, "memory writes");
-    const std::string printed(written, writtenSize);
-    std::free(written);
+    ConsoleInput input{openBytes(data, size), {}};
+    FrameAnswers answers;
+    std::int32_t highest = 0;
+    const std::string printed = captured([&](std::FILE* out) {
+        answers = askForFrames(input, out);
+        highest = std::min(answers.highestIndex, highestIndexBound);
+        writeFrameNames(out, answers.prefix, highest, answers.extension);
+        finishDialogue(input, out);
+    });
+    std::fclose(input.stream);
 
     // Answers with CR LF line breaks read as with LF; the CR is a blank either way.
     FrameAnswers expected = expectedAnswers(text);

@@ -5,6 +5,7 @@
 // taken from the input, in order, with nothing but header numbers left out.
 #include "definition_file_writer.h"
 #include "fuzz_check.h"
+#include "fuzz_streams.h"
 #include "source_list_reader.h"
 
 #include <cstdint>
@@ -119,8 +120,7 @@ struct InputCursor {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     const std::string_view input(reinterpret_cast<const char*>(data), size);
-    std::FILE* in = size > 0 ? fmemopen(const_cast<std::uint8_t*>(data), size, "r") : std::fopen("/dev/null", "r");
-    require(in != nullptr, "the input opens");
+    std::FILE* in = openBytes(data, size);
     AnimTable table = readSourceList(in, size);
     std::fclose(in);
     require(!table.unreadable, "memory reads");
@@ -134,14 +134,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     }
 
-    char* written = nullptr;
-    std::size_t writtenSize = 0;
-    std::FILE* out = open_memstream(&written, &writtenSize);
-    require(out != nullptr, "the output opens");
-    writeDefinitionFile(out, table);
-    require(!std::ferror(out) && std::fclose(out) == 0, "memory writes");
-    const std::string file(written, writtenSize);
-    std::free(written);
+    const std::string file = captured([&](std::FILE* out) { writeDefinitionFile(out, table); });
 
     std::vector<std::string_view> lines = split(file, '\n');
     require(lines.size() >= 3 && lines.back().empty(), "the file ends with a line break");
