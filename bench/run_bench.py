@@ -30,16 +30,20 @@ FRAMELIST_ANSWERS = b"characters/hero/walk_\n5000000\n.png\n\n"
 # The lists are made and checked a piece at a time, so that this process stays
 # small: a child's peak memory counts what it shared with its parent at the fork.
 
+def frame_block(a):
+    """Animation a's frame names, one a line."""
+    return b"".join(b"characters/hero/anim_%05d_frame_%03d.png\n" % (a, f) for f in range(FRAMES))
+
+
 def source_list():
     for a in range(ANIMATIONS):
-        yield b"#anim_%05d 0.1\n" % a + b"".join(
-            b"characters/hero/anim_%05d_frame_%03d.png\n" % (a, f) for f in range(FRAMES))
+        yield b"#anim_%05d 0.1\n" % a + frame_block(a)
 
 
 def definition_file():
     yield b"SPRITES %d\n\n" % (ANIMATIONS * FRAMES)
     for a in range(ANIMATIONS):
-        yield b"".join(b"characters/hero/anim_%05d_frame_%03d.png\n" % (a, f) for f in range(FRAMES)) + b"\n"
+        yield frame_block(a) + b"\n"
     for a in range(ANIMATIONS):
         yield b"ANIM anim_%05d %d %d 0.100000\n" % (a, a * FRAMES, a * FRAMES + FRAMES - 1)
 
