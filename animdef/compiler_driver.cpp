@@ -2,6 +2,7 @@
 
 #include "definition_file_writer.h"
 #include "messages.h"
+#include "replace_file.h"
 #include "source_list_reader.h"
 #include "wait_for_key.h"
 
@@ -41,12 +42,12 @@ int runCompiler()
     if (table.strayFrameLine > 0)
         return fail(strayFrameError(table.strayFrameLine, table.strayFrame));
 
-    std::FILE* out = std::fopen(definitionFileName, "w");
+    FileReplacement replacement;
+    std::FILE* out = beginReplacement(replacement, definitionFileName);
     if (!out)
         return fail(definitionFileError);
     writeDefinitionFile(out, table);
-    bool failed = std::ferror(out) != 0;
-    if (std::fclose(out) != 0 || failed)
+    if (!commitReplacement(replacement))
         return fail(definitionFileError);
     return 0;
 }
