@@ -5,11 +5,10 @@
 #include "replace_file.h"
 #include "source_list_reader.h"
 #include "wait_for_key.h"
+#include "whole_file.h"
 
 #include <cstdio>
-#include <filesystem>
 #include <string_view>
-#include <system_error>
 
 namespace {
 
@@ -28,17 +27,11 @@ int fail(std::string_view message)
 
 int runCompiler()
 {
-    std::FILE* in = std::fopen(sourceListName, "r");
-    if (!in)
+    // The bytes are held until the process ends, as the table's names are views into them.
+    WholeFile source;
+    if (loadWholeFile(sourceListName, source) != 0)
         return fail(sourceListError);
-    std::error_code unknownSize;
-    std::uintmax_t sizeHint = std::filesystem::file_size(sourceListName, unknownSize);
-    if (unknownSize)
-        sizeHint = 0;
-    AnimTable table = readSourceList(in, sizeHint);
-    std::fclose(in);
-    if (table.unreadable)
-        return fail(sourceListError);
+    AnimTable table = readSourceList({source.data, source.size});
     if (table.strayFrameLine > 0)
         return fail(strayFrameError(table.strayFrameLine, table.strayFrame));
 

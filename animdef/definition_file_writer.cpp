@@ -1,32 +1,47 @@
 #include "definition_file_writer.h"
 
 #include <charconv>
-#include <string>
 #include <string_view>
 
 namespace {
 
-constexpr std::size_t flushThreshold = std::size_t{1} << 20;
+constexpr std::size_t blockSize = std::size_t{1} << 20;
 
-// Bytes on their way to a stream, handed over in large pieces.
-struct Output {
-    std::FILE* stream;
+// Bytes on their way to a stream, handed over in large blocks; with no
+// stream, every byte stays in `pending`.
+struct BlockOutput {
+    std::FILE* stream = nullptr;
     std::string pending;
+    bool failed = false;
 };
 
-// Hands the pending bytes to the stream; false once a write has failed.
-bool flush(Output& output)
+void flush(BlockOutput& output)
 {
-    bool written = std::fwrite(output.pending.data(), 1, output.pending.size(), output.stream)
-                   == output.pending.size();
+    if (!output.stream || output.failed)
+        return;
+    if (std::fwrite(output.pending.data(), 1, output.pending.size(), output.stream) != output.pending.size()
+        || std::ferror(output.stream))
+        output.failed = true;
     output.pending.clear();
-    return written && !std::ferror(output.stream);
 }
 
-// Flushes when enough bytes are pending; false once a write has failed.
-bool flushIfFull(Output& output)
+void flushIfFull(BlockOutput& output)
 {
-    return output.pending.size() < flushThreshold || flush(output);
+    if (output.pending.size() >= blockSize)
+        flush(output);
+}
+
+// Appends `bytes`; a large piece goes to the stream straight from where it is.
+void appendRun(BlockOutput& output, std::string_view bytes)
+{
+    if (!output.stream || bytes.size() < blockSize) {
+        output.pending += bytes;
+        flushIfFull(output);
+        return;
+    }
+    flush(output);
+    if (!output.failed && std::fwrite(bytes.data(), 1, bytes.size(), output.stream) != bytes.size())
+        output.failed = true;
 }
 
 void appendInteger(std::string& bytes, std::int64_t number)
@@ -45,31 +60,39 @@ void appendValue(std::string& bytes, float value)
     bytes.append(digits, end);
 }
 
-} // namespace
-
-void writeDefinitionFile(std::FILE* out, const AnimTable& table)
+// An animation's names, one a line: straight from the text when they stand
+// there as the file lists them, else token by token.
+void appendFrameNames(BlockOutput& output, std::string_view text, const FrameRun& frames)
 {
-    Output output{out, {}};
-    output.pending.reserve(flushThreshold + 4096);
+    if (frames.count == 0)
+        return;
+    if (frames.asLines) {
+        appendRun(output, text.substr(frames.linesBegin, frames.linesEnd - frames.linesBegin));
+        output.pending += '\n';
+        return;
+    }
+    SourceCursor cursor = cursorOver(text, frames);
+    SourceToken token;
+    while (!output.failed && nextToken(cursor, token)) {
+        if (token.kind == TokenKind::frameName) {
+            output.pending += token.name;
+            output.pending += '\n';
+            flushIfFull(output);
+        }
+    }
+}
 
+void writeTable(BlockOutput& output, const AnimTable& table)
+{
     output.pending += "SPRITES ";
     appendInteger(output.pending, table.spriteCount);
     output.pending += "\n\n";
-    if (table.animCount <= 0) {
-        flush(output);
+    if (table.animCount <= 0)
         return;
-    }
-
     for (const AnimRecord& record : table.records) {
-        for (std::int64_t i = record.first; i <= record.last; ++i) {
-            output.pending += table.frameNames[static_cast<std::size_t>(i)];
-            output.pending += '\n';
-            if (!flushIfFull(output))
-                return;
-        }
+        appendFrameNames(output, table.text, record.frames);
         output.pending += '\n';
     }
-
     for (const AnimRecord& record : table.records) {
         output.pending += "ANIM ";
         output.pending += record.name;
@@ -80,8 +103,23 @@ void writeDefinitionFile(std::FILE* out, const AnimTable& table)
         output.pending += ' ';
         appendValue(output.pending, record.value);
         output.pending += '\n';
-        if (!flushIfFull(output))
-            return;
+        flushIfFull(output);
     }
+}
+
+} // namespace
+
+void writeDefinitionFile(std::FILE* out, const AnimTable& table)
+{
+    BlockOutput output{out, {}, false};
+    output.pending.reserve(blockSize + 4096);
+    writeTable(output, table);
     flush(output);
+}
+
+std::string definitionFileText(const AnimTable& table)
+{
+    BlockOutput output;
+    writeTable(output, table);
+    return std::move(output.pending);
 }

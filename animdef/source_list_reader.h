@@ -4,14 +4,9 @@
 
 #include "anim_table.h"
 
-#include <cstdint>
-#include <cstdio>
+#include <string_view>
 
-// Reads `in` to its end (without closing it) and builds its table. sizeHint,
-// the expected size in bytes or 0 when unknown, spares the buffer its
-// reallocations. A read error sets `unreadable` and leaves the rest empty.
-AnimTable readSourceList(std::FILE* in, std::uintmax_t sizeHint);
-
-// Builds the table of a source list held in memory. Scanning stops at a frame
-// name that comes before the first header, recorded as `strayFrame`.
-AnimTable scanSourceList(SourceText text);
+// Builds the table of the source list `text`, which must outlive it. Reading
+// stops at a frame name that comes before the first header, recorded as
+// `strayFrame`.
+AnimTable readSourceList(std::string_view text);

@@ -2,7 +2,8 @@
 // writer, then reads the definition file back and checks its contract: the
 // "SPRITES" count is the number of names listed, the "ANIM" ranges start at 0,
 // follow one another and match their blocks, and every header and name is
-// taken from the input, in order, with nothing but header numbers left out.
+// taken from the input, in order, with nothing but header numbers, a leading
+// byte order mark, and what follows a NUL byte in a token left out.
 #include "definition_file_writer.h"
 #include "fuzz_check.h"
 #include "fuzz_streams.h"
@@ -80,8 +81,7 @@ struct InputCursor {
     // it, checking the value written against the C library's nearest float.
     void skipIgnorable()
     {
-        while (pos < input.size() && isBlank(input[pos]))
-            ++pos;
+        skipBlanksAndEmptyTokens();
         if (afterHeader) {
             std::string number(input.substr(pos, numberLength(input.substr(pos))));
             char expected[64];
@@ -89,7 +89,19 @@ struct InputCursor {
             require(headerValue == expected, "the value is the number after the header, rounded once to a float");
             afterHeader = false;
             pos += number.size();
+            skipBlanksAndEmptyTokens();
+        }
+    }
+
+    // Skips blanks and the tokens that begin with a NUL byte, which are nothing.
+    void skipBlanksAndEmptyTokens()
+    {
+        for (;;) {
             while (pos < input.size() && isBlank(input[pos]))
+                ++pos;
+            if (pos == input.size() || input[pos] != '\0' || afterHeader)
+                return;
+            while (pos < input.size() && !isBlank(input[pos]))
                 ++pos;
         }
     }
@@ -100,8 +112,12 @@ struct InputCursor {
     {
         skipIgnorable();
         std::size_t end = pos + item.size();
-        require(input.substr(pos, item.size()) == item && (end == input.size() || isBlank(input[end])),
-                "every header and name comes from the input, in order");
+        require(input.substr(pos, item.size()) == item
+                    && (end == input.size() || isBlank(input[end]) || input[end] == '\0'),
+                "every header and name comes from the input, in order, cut at a NUL byte");
+        require(item.find('\0') == std::string_view::npos, "no name holds a NUL byte");
+        while (end < input.size() && !isBlank(input[end]))
+            ++end;
         pos = end;
         afterHeader = isHeader;
         headerValue = value;
@@ -119,22 +135,20 @@ struct InputCursor {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    const std::string_view input(reinterpret_cast<const char*>(data), size);
-    std::FILE* in = openBytes(data, size);
-    AnimTable table = readSourceList(in, size);
-    std::fclose(in);
-    require(!table.unreadable, "memory reads");
+    const std::string_view whole(reinterpret_cast<const char*>(data), size);
+    const std::string_view input = whole.substr(0, 3) == "\xEF\xBB\xBF" ? whole.substr(3) : whole;
+    AnimTable table = readSourceList(whole);
 
     if (table.strayFrameLine > 0) {
-        std::size_t first = 0;
-        while (first < size && isBlank(input[first]))
-            ++first;
-        require(input.substr(first, table.strayFrame.size()) == table.strayFrame && input[first] != '#',
-                "the stray frame is the first token");
+        InputCursor first{input, 0, false, {}};
+        first.skipBlanksAndEmptyTokens();
+        require(input[first.pos] != '#', "the stray frame comes before any header");
+        first.take(table.strayFrame, false);
         return 0;
     }
 
     const std::string file = captured([&](std::FILE* out) { writeDefinitionFile(out, table); });
+    require(file == definitionFileText(table), "the file written and the text in memory agree");
 
     std::vector<std::string_view> lines = split(file, '\n');
     require(lines.size() >= 3 && lines.back().empty(), "the file ends with a line break");

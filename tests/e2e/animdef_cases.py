@@ -130,9 +130,33 @@ CASES = [
     {"name": "utf8_and_control_bytes_pass_through",
      "given": {"DefI.txt": "#h\u00e9ros 1 \u00e9p\u00e9e_0.png \u5263.png\n".encode() + b"#\x01\x7f 2 a\x00b \x00 \x1b[0m\xff\n"},
      "stdout": b"",
-     "after": {"DefI.txt": ..., "Def.txt": b"SPRITES 5\n\n" + "\u00e9p\u00e9e_0.png\n\u5263.png\n".encode()
-               + b"\na\x00b\n\x00\n\x1b[0m\xff\n\n" + "ANIM h\u00e9ros 0 1 1.000000\n".encode()
-               + b"ANIM \x01\x7f 2 4 2.000000\n"}},
+     "after": {"DefI.txt": ..., "Def.txt": b"SPRITES 4\n\n" + "\u00e9p\u00e9e_0.png\n\u5263.png\n".encode()
+               + b"\na\n\x1b[0m\xff\n\n" + "ANIM h\u00e9ros 0 1 1.000000\n".encode()
+               + b"ANIM \x01\x7f 2 3 2.000000\n"}},
+
+    # A NUL byte ends a token's text: the rest of the token is lost, and a
+    # token that begins with one is no token at all.
+    {"name": "nul_byte_ends_a_name",
+     "given": {"DefI.txt": b"#walk\x00ing 0.5\nw0\x00.png\n\x00w1.png\nw2.png\x00\n#\x00 1\nx\n"},
+     "stdout": b"",
+     "after": {"DefI.txt": ..., "Def.txt": b"SPRITES 3\n\nw0\nw2.png\n\nx\n\nANIM walk 0 1 0.500000\nANIM  2 2 1.000000\n"}},
+    {"name": "nul_byte_before_the_first_header_is_no_frame",
+     "given": {"DefI.txt": b"\x00lost.png\n#a 1\nx\n"},
+     "stdout": b"",
+     "after": {"DefI.txt": ..., "Def.txt": b"SPRITES 1\n\nx\n\nANIM a 0 0 1.000000\n"}},
+
+    # A UTF-8 byte order mark opening the list is skipped, and only there.
+    {"name": "byte_order_mark_is_skipped",
+     "given": {"DefI.txt": b"\xef\xbb\xbf#walk 0.1\r\nw0.png\r\nw1.png\r\nw2.png\r\n#jump 0.25\r\nj0.png\r\nj1.png\r\n"},
+     "stdout": b"",
+     "after": {"DefI.txt": ..., "Def.txt": WALK_AND_JUMP}},
+    {"name": "byte_order_mark_elsewhere_is_a_name",
+     "given": {"DefI.txt": b"#a 1\n\xef\xbb\xbf#b\n"},
+     "stdout": b"",
+     "after": {"DefI.txt": ..., "Def.txt": b"SPRITES 1\n\n\xef\xbb\xbf#b\n\nANIM a 0 0 1.000000\n"}},
+    {"name": "second_byte_order_mark_is_a_stray_frame",
+     "given": {"DefI.txt": b"\xef\xbb\xbf\xef\xbb\xbf#a 1\nx\n"},
+     "stdout": stray(1, b"\xef\xbb\xbf#a")},
 
     # A frame name before the first header: reported, nothing written.
     {"name": "frame_before_first_header",

@@ -1,13 +1,12 @@
 #include "definition_file_writer.h"
 
 #include "file_bytes.h"
+#include "source_list_reader.h"
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <cstdio>
 #include <string>
-#include <vector>
 
 namespace {
 
@@ -21,56 +20,55 @@ std::string written(const AnimTable& table)
     return bytesOfFile(file);
 }
 
-AnimTable tableOf(std::vector<AnimRecord> records, std::vector<std::string_view> frameNames)
-{
-    AnimTable table;
-    table.animCount = static_cast<std::int64_t>(records.size());
-    table.spriteCount = static_cast<std::int64_t>(frameNames.size());
-    table.records = std::move(records);
-    table.frameNames = std::move(frameNames);
-    return table;
-}
-
 struct WriteCase {
-    const char* what;
-    AnimTable table;
+    std::string_view input;
     std::string_view expected;
 };
 
 TEST(WriteDefinitionFile, WritesCountNamesAndAnimationLines)
 {
+    using namespace std::string_view_literals;
+    constexpr std::string_view walkAndJump = "SPRITES 5\n\nw0.png\nw1.png\nw2.png\n\nj0.png\nj1.png\n\n"
+                                             "ANIM walk 0 2 0.100000\nANIM jump 3 4 0.250000\n";
+    // The names are copied straight from a list that holds them one a line,
+    // and token by token from any other: both give the same bytes.
     const WriteCase cases[] = {
-        {"two animations",
-         tableOf({{"walk", 0, 2, 0.1f}, {"jump", 3, 4, 0.25f}},
-                 {"w0.png", "w1.png", "w2.png", "j0.png", "j1.png"}),
-         "SPRITES 5\n\nw0.png\nw1.png\nw2.png\n\nj0.png\nj1.png\n\n"
-         "ANIM walk 0 2 0.100000\nANIM jump 3 4 0.250000\n"},
-        {"empty table", tableOf({}, {}), "SPRITES 0\n\n"},
-        {"empty name", tableOf({{"", 0, 0, 1.0f}}, {"a"}), "SPRITES 1\n\na\n\nANIM  0 0 1.000000\n"},
-        {"animation without frames",
-         tableOf({{"a", 0, 0, 1.0f}, {"idle", 1, 0, 1.0f}, {"b", 1, 1, 2.0f}}, {"x", "y"}),
-         "SPRITES 2\n\nx\n\n\ny\n\nANIM a 0 0 1.000000\nANIM idle 1 0 1.000000\nANIM b 1 1 2.000000\n"},
-        {"values",
-         tableOf({{"a", 0, -1, 2.0f}, {"b", 0, -1, -1.5f}, {"c", 0, -1, 2.0000005f}, {"d", 0, -1, 1e-7f},
-                  {"e", 0, -1, -0.0f}, {"f", 0, -1, 16777218.0f}},
-                 {}),
+        {"#walk 0.1\nw0.png\nw1.png\nw2.png\n#jump 0.25\nj0.png\nj1.png\n", walkAndJump},
+        {"#walk 0.1\n\n\nw0.png\nw1.png\nw2.png\n\n\n#jump 0.25\nj0.png\nj1.png", walkAndJump},
+        {"#walk 0.1 w0.png w1.png w2.png #jump 0.25 j0.png j1.png", walkAndJump},
+        {"#walk 0.1\r\nw0.png\r\nw1.png\r\nw2.png\r\n#jump 0.25\r\nj0.png\r\nj1.png\r\n", walkAndJump},
+        {"#walk 0.1\nw0.png\n\nw1.png\nw2.png\n#jump 0.25\nj0.png\tj1.png\n", walkAndJump},
+        {"#walk 0.1\nw0.png\nw1.png\0tail\nw2.png\n#jump 0.25\n\0skipped\nj0.png\nj1.png\n"sv, walkAndJump.substr(0, 0)},
+        {"", "SPRITES 0\n\n"},
+        {"# 1 a", "SPRITES 1\n\na\n\nANIM  0 0 1.000000\n"},
+        {"#a 1 x #idle 1 #b 2 y", "SPRITES 2\n\nx\n\n\ny\n\nANIM a 0 0 1.000000\nANIM idle 1 0 1.000000\nANIM b 1 1 2.000000\n"},
+        {"#a 1.5x\ny\n", "SPRITES 2\n\nx\ny\n\nANIM a 0 1 1.500000\n"},
+        {"#a 2 #b -1.5 #c 2.0000005 #d 1e-7 #e -0 #f 16777217",
          "SPRITES 0\n\n\n\n\n\n\n\nANIM a 0 -1 2.000000\nANIM b 0 -1 -1.500000\nANIM c 0 -1 2.000000\n"
-         "ANIM d 0 -1 0.000000\nANIM e 0 -1 -0.000000\nANIM f 0 -1 16777218.000000\n"},
+         "ANIM d 0 -1 0.000000\nANIM e 0 -1 -0.000000\nANIM f 0 -1 16777216.000000\n"},
     };
     for (const WriteCase& c : cases) {
-        SCOPED_TRACE(c.what);
-        EXPECT_EQ(written(c.table), c.expected);
+        SCOPED_TRACE(std::string(c.input));
+        std::string_view expected = c.expected.empty() ? walkAndJump : c.expected;
+        AnimTable table = readSourceList(c.input);
+        EXPECT_EQ(written(table), expected);
+        EXPECT_EQ(definitionFileText(table), expected);
     }
 }
 
-TEST(WriteDefinitionFile, WritesMoreThanOneBufferful)
+TEST(WriteDefinitionFile, WritesMoreThanOneBlock)
 {
-    std::string name(1000, 'n');
-    AnimTable table = tableOf({{"a", 0, 2999, 1.0f}}, std::vector<std::string_view>(3000, name));
-    std::string bytes = written(table);
-    EXPECT_EQ(bytes.size(), std::string("SPRITES 3000\n\n").size() + 3000 * 1001 + 1
-                                + std::string("ANIM a 0 2999 1.000000\n").size());
-    EXPECT_EQ(bytes.substr(bytes.size() - 25), "\n\nANIM a 0 2999 1.000000\n");
+    for (std::string_view separator : {"\n", " "}) {
+        SCOPED_TRACE(separator == "\n" ? "one a line" : "on one line");
+        std::string name(1000, 'n'), input = "#a 1\n";
+        for (int i = 0; i < 3000; ++i)
+            input += name + std::string(separator);
+        std::string bytes = written(readSourceList(input));
+        EXPECT_EQ(bytes.size(), std::string("SPRITES 3000\n\n").size() + 3000 * 1001 + 1
+                                    + std::string("ANIM a 0 2999 1.000000\n").size());
+        std::string end = "\n" + name + "\n\nANIM a 0 2999 1.000000\n";
+        EXPECT_EQ(bytes.substr(bytes.size() - end.size()), end);
+    }
 }
 
 TEST(WriteDefinitionFile, StopsAtAFailedWrite)
@@ -78,9 +76,10 @@ TEST(WriteDefinitionFile, StopsAtAFailedWrite)
     std::FILE* full = std::fopen("/dev/full", "w");
     if (!full)
         GTEST_SKIP() << "no /dev/full here";
-    std::string name(100, 'n');
-    AnimTable table = tableOf({{"a", 0, 199999, 1.0f}}, std::vector<std::string_view>(200000, name));
-    writeDefinitionFile(full, table);
+    std::string input = "#a 1\n";
+    for (int i = 0; i < 200000; ++i)
+        input += std::string(100, 'n') + "\n";
+    writeDefinitionFile(full, readSourceList(input));
     EXPECT_TRUE(std::ferror(full));
     std::fclose(full);
 }

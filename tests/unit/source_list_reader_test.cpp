@@ -2,13 +2,22 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <string>
 #include <vector>
 
 namespace {
 
-SourceText bytes(std::string_view text) { return {text.begin(), text.end()}; }
+// The names of a record's frames, read back through the cursor.
+std::vector<std::string_view> frameNames(const AnimTable& table, const AnimRecord& record)
+{
+    std::vector<std::string_view> names;
+    SourceCursor cursor = cursorOver(table.text, record.frames);
+    SourceToken token;
+    while (nextToken(cursor, token))
+        if (token.kind == TokenKind::frameName)
+            names.push_back(token.name);
+    return names;
+}
 
 // The table in one line: each record as name[first,last]=value:frames, then
 // the stray frame, if any, as !line:name.
@@ -19,36 +28,30 @@ std::string describe(const AnimTable& table)
         if (!out.empty())
             out += " | ";
         out += record.name;
-        out += '[';
-        out += std::to_string(record.first);
-        out += ',';
-        out += std::to_string(record.last);
-        out += "]=";
-        out += std::to_string(record.value);
-        out += ':';
-        for (std::int64_t i = record.first; i <= record.last; ++i) {
-            if (i > record.first)
+        out += '[' + std::to_string(record.first) + ',' + std::to_string(record.last) + "]=";
+        out += std::to_string(record.value) + ':';
+        std::vector<std::string_view> names = frameNames(table, record);
+        EXPECT_EQ(static_cast<std::int64_t>(names.size()), record.last - record.first + 1);
+        for (std::size_t i = 0; i < names.size(); ++i) {
+            if (i > 0)
                 out += ',';
-            out += table.frameNames[static_cast<std::size_t>(i)];
+            out += names[i];
         }
     }
-    if (table.strayFrameLine > 0) {
-        out += '!';
-        out += std::to_string(table.strayFrameLine);
-        out += ':';
-        out += table.strayFrame;
-    }
+    if (table.strayFrameLine > 0)
+        out += '!' + std::to_string(table.strayFrameLine) + ':' + std::string(table.strayFrame);
     return out;
 }
 
-struct ScanCase {
+struct ReadCase {
     std::string_view input;
     std::string_view expected;
 };
 
-TEST(ScanSourceList, BuildsTheTable)
+TEST(ReadSourceList, BuildsTheTable)
 {
-    const ScanCase cases[] = {
+    using namespace std::string_view_literals;
+    const ReadCase cases[] = {
         {"", ""},
         {" \t\r\n\v\f ", ""},
         {"#walk 0.1 w0.png w1.png w2.png #jump 0.25 j0.png j1.png",
@@ -62,74 +65,52 @@ TEST(ScanSourceList, BuildsTheTable)
         {"#a 1.5x", "a[0,0]=1.500000:x"},
         {"#a -x", "a[0,0]=0.000000:-x"},
         {"#a 3#b 4 z", "a[0,-1]=3.000000: | b[0,0]=4.000000:z"},
-        {"#a 1 f\0g \0", "a[0,0]=1.000000:f"},
+        {"#run\n0.png\n1.png\n", "run[0,1]=0.000000:png,1.png"},
+        // A NUL byte ends a token's text; a token that begins with one is nothing.
+        {"#a 1 f\0g \0 h"sv, "a[0,1]=1.000000:f,h"},
+        {"#a\0b 2 x \0#c y"sv, "a[0,1]=2.000000:x,y"},
+        {"\0lost #a 1 x"sv, "a[0,0]=1.000000:x"},
+        {"#a 1\0x y"sv, "a[0,0]=1.000000:y"},
+        // A byte order mark opens the list, and only there.
+        {"\xEF\xBB\xBF#walk 0.5 w0", "walk[0,0]=0.500000:w0"},
+        {"\xEF\xBB\xBF\xEF\xBB\xBF#walk 0.5 w0", "!1:\xEF\xBB\xBF#walk"},
+        {"#a 1 \xEF\xBB\xBF#b", "a[0,0]=1.000000:\xEF\xBB\xBF#b"},
         {"one\n#a 1 x", "!1:one"},
         {"\r\n\n  two three\n#a 1 x", "!3:two"},
+        {"x\0y #a 1"sv, "!1:x"},
         {"\n\n", ""},
     };
-    for (const ScanCase& c : cases) {
+    for (const ReadCase& c : cases) {
         SCOPED_TRACE(std::string(c.input));
-        EXPECT_EQ(describe(scanSourceList(bytes(c.input))), c.expected);
+        EXPECT_EQ(describe(readSourceList(c.input)), c.expected);
     }
 }
 
-TEST(ScanSourceList, KeepsNulBytesInNames)
+TEST(ReadSourceList, CountsMatchTheRecords)
 {
-    const char input[] = "#a 1 f\0g \0 h";
-    AnimTable table = scanSourceList(bytes({input, sizeof input - 1}));
-    ASSERT_EQ(table.frameNames.size(), 3u);
-    EXPECT_EQ(table.frameNames[0], std::string_view("f\0g", 3));
-    EXPECT_EQ(table.frameNames[1], std::string_view("\0", 1));
-    EXPECT_EQ(table.frameNames[2], "h");
-}
-
-TEST(ScanSourceList, CountsMatchTheRecords)
-{
-    AnimTable table = scanSourceList(bytes("#a 1 x y #b #c 2 z"));
+    AnimTable table = readSourceList("#a 1 x y #b #c 2 z");
     EXPECT_EQ(table.animCount, 3);
     EXPECT_EQ(table.records.size(), 3u);
     EXPECT_EQ(table.spriteCount, 3);
-    EXPECT_EQ(table.frameNames.size(), 3u);
-    EXPECT_FALSE(table.unreadable);
 }
 
-TEST(ScanSourceList, NamesSurviveAMoveOfTheTable)
+TEST(ReadSourceList, CountsAcrossManyBlocks)
 {
-    AnimTable table = scanSourceList(bytes("#a 1 x"));
-    AnimTable moved = std::move(table);
-    EXPECT_EQ(describe(moved), "a[0,0]=1.000000:x");
-}
-
-TEST(ReadSourceList, ReadsTheWholeStreamWhateverTheSizeHint)
-{
-    std::string input = "#walk 0.5\n";
-    for (int i = 0; i < 20000; ++i)
-        input += "frame_" + std::to_string(i) + ".png\n";
-    for (std::uintmax_t hint : {std::uintmax_t{0}, std::uintmax_t{7}, std::uintmax_t{input.size()},
-                                std::uintmax_t{input.size() * 3}}) {
-        SCOPED_TRACE(hint);
-        std::FILE* file = std::tmpfile();
-        ASSERT_NE(file, nullptr);
-        std::fwrite(input.data(), 1, input.size(), file);
-        std::rewind(file);
-        AnimTable table = readSourceList(file, hint);
-        std::fclose(file);
-        EXPECT_FALSE(table.unreadable);
-        EXPECT_EQ(table.spriteCount, 20000);
-        EXPECT_EQ(table.frameNames.back(), "frame_19999.png");
-        EXPECT_EQ(table.text.size(), input.size());
-    }
-}
-
-TEST(ReadSourceList, ReportsAStreamThatCannotBeRead)
-{
-    std::FILE* directory = std::fopen(".", "r");
-    if (!directory)
-        GTEST_SKIP() << "this system does not open directories as files";
-    AnimTable table = readSourceList(directory, 4096);
-    std::fclose(directory);
-    EXPECT_TRUE(table.unreadable);
-    EXPECT_TRUE(table.records.empty());
+    // Runs longer than the scan's blocks, with headers and '#'s that are no
+    // header at every kind of place.
+    std::string input = "#a 1\n";
+    for (int i = 0; i < 60000; ++i)
+        input += (i % 7 == 0 ? "x#" : "f") + std::to_string(i) + (i % 3 ? "\n" : " ");
+    input += "#b 2\n";
+    for (int i = 0; i < 50000; ++i)
+        input += "g\n";
+    AnimTable table = readSourceList(input);
+    ASSERT_EQ(table.records.size(), 2u);
+    EXPECT_EQ(table.records[0].last, 59999);
+    EXPECT_FALSE(table.records[0].frames.asLines);
+    EXPECT_EQ(table.records[1].first, 60000);
+    EXPECT_EQ(table.records[1].last, 109999);
+    EXPECT_TRUE(table.records[1].frames.asLines);
 }
 
 } // namespace

@@ -1,0 +1,169 @@
+#include "source_cursor.h"
+
+#include "header_number.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace {
+
+// The separators: the C locale's white space.
+bool isBlank(unsigned char c) { return c == ' ' || static_cast<unsigned>(c - '\t') < 5u; }
+
+std::size_t skipBlanks(std::string_view text, std::size_t i)
+{
+    while (i < text.size() && isBlank(static_cast<unsigned char>(text[i])))
+        ++i;
+    return i;
+}
+
+std::size_t tokenEnd(std::string_view text, std::size_t i)
+{
+    while (i < text.size() && !isBlank(static_cast<unsigned char>(text[i])))
+        ++i;
+    return i;
+}
+
+std::string_view cutAtNul(std::string_view text) { return text.substr(0, text.find('\0')); }
+
+// What a stretch of a run holds, counted in one sweep the compiler vectorizes.
+struct RunCounts {
+    std::uint64_t names = 0;  // tokens that begin with neither a blank nor a NUL
+    std::uint64_t breaks = 0; // "\n" bytes
+    std::uint64_t others = 0; // blanks other than "\n", and NUL bytes
+};
+
+// Counts text[from, to); a token may begin at `runBegin` whatever precedes it.
+void countStretch(const unsigned char* text, std::size_t from, std::size_t to, std::size_t runBegin,
+                  RunCounts& counts)
+{
+    std::size_t i = from;
+    if (i < to && i == runBegin) {
+        unsigned char c = text[i];
+        counts.names += !isBlank(c) && c != 0;
+        counts.breaks += c == '\n';
+        counts.others += (isBlank(c) && c != '\n') || c == 0;
+        ++i;
+    }
+    std::uint64_t names = 0, breaks = 0, others = 0;
+    for (; i < to; ++i) {
+        unsigned char c = text[i];
+        unsigned char before = text[i - 1];
+        bool blank = isBlank(c);
+        names += !blank & (c != 0) & isBlank(before);
+        breaks += c == '\n';
+        others += (blank & (c != '\n')) | (c == 0);
+    }
+    counts.names += names;
+    counts.breaks += breaks;
+    counts.others += others;
+}
+
+// Where the first header at or after `from` begins, within text[from, to);
+// `to` when there is none. A '#' begins a header when it begins a token.
+std::size_t findHeader(std::string_view text, std::size_t from, std::size_t to, std::size_t runBegin)
+{
+    while (from < to) {
+        const void* hit = std::memchr(text.data() + from, '#', to - from);
+        if (!hit)
+            return to;
+        std::size_t at = static_cast<std::size_t>(static_cast<const char*>(hit) - text.data());
+        if (at == runBegin || isBlank(static_cast<unsigned char>(text[at - 1])))
+            return at;
+        from = at + 1;
+    }
+    return to;
+}
+
+} // namespace
+
+SourceCursor startSourceList(std::string_view text)
+{
+    SourceCursor cursor{text, 0, false};
+    if (text.substr(0, 3) == "\xEF\xBB\xBF")
+        cursor.pos = 3;
+    return cursor;
+}
+
+bool nextToken(SourceCursor& cursor, SourceToken& token)
+{
+    const std::string_view text = cursor.text;
+    std::size_t start = skipBlanks(text, cursor.pos);
+    bool afterHeader = cursor.afterHeader;
+    cursor.afterHeader = false;
+    if (start == text.size()) {
+        cursor.pos = start;
+        return false;
+    }
+    std::size_t end = tokenEnd(text, start);
+    token = SourceToken{};
+    token.offset = start;
+    token.text = text.substr(start, end - start);
+    cursor.pos = end;
+
+    if (afterHeader) {
+        HeaderNumber number = parseHeaderNumber(token.text);
+        if (number.length > 0) {
+            token.kind = TokenKind::number;
+            token.numberLength = number.length;
+            token.value = number.value;
+            cursor.pos = start + number.length;
+            return true;
+        }
+    }
+    if (token.text[0] == '#') {
+        token.kind = TokenKind::header;
+        token.name = cutAtNul(token.text.substr(1));
+        cursor.afterHeader = true;
+    } else if (token.text[0] == '\0') {
+        token.kind = TokenKind::empty;
+    } else {
+        token.kind = TokenKind::frameName;
+        token.name = cutAtNul(token.text);
+    }
+    return true;
+}
+
+FrameRun skipFrameNames(SourceCursor& cursor)
+{
+    // Blocks small enough to stay in the cache between the search for the
+    // next header and the count.
+    constexpr std::size_t blockSize = std::size_t{1} << 16;
+    const std::string_view text = cursor.text;
+    const auto* bytes = reinterpret_cast<const unsigned char*>(text.data());
+    FrameRun run;
+    run.begin = cursor.pos;
+    run.end = text.size();
+    RunCounts counts;
+    for (std::size_t block = run.begin; block < text.size(); block += blockSize) {
+        std::size_t blockEnd = std::min(text.size(), block + blockSize);
+        std::size_t header = findHeader(text, block, blockEnd, run.begin);
+        countStretch(bytes, block, header, run.begin, counts);
+        if (header < blockEnd) {
+            run.end = header;
+            break;
+        }
+    }
+    cursor.pos = run.end;
+    cursor.afterHeader = false;
+    run.count = static_cast<std::int64_t>(counts.names);
+
+    if (counts.others == 0 && run.count > 0) {
+        std::size_t leading = 0, trailing = 0;
+        while (text[run.begin + leading] == '\n')
+            ++leading;
+        while (text[run.end - 1 - trailing] == '\n')
+            ++trailing;
+        if (counts.breaks - leading - trailing == counts.names - 1) {
+            run.asLines = true;
+            run.linesBegin = run.begin + leading;
+            run.linesEnd = run.end - trailing;
+        }
+    }
+    return run;
+}
+
+SourceCursor cursorOver(std::string_view text, const FrameRun& run)
+{
+    return SourceCursor{text.substr(0, run.end), run.begin, false};
+}
