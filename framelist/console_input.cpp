@@ -41,7 +41,7 @@ std::string readToken(ConsoleInput& input)
         c = next(input);
     }
     giveBack(input, c);
-    return token;
+    return token.substr(0, token.find('\0'));
 }
 
 std::int32_t readInteger(ConsoleInput& input, std::int32_t otherwise)

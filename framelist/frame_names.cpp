@@ -1,18 +1,25 @@
 #include "frame_names.h"
 
-#include <charconv>
+#include <cstring>
 #include <string>
 
 namespace {
 
-constexpr std::size_t flushThreshold = std::size_t{1} << 20;
+constexpr std::size_t blockSize = std::size_t{1} << 20;
 
-// Hands the bytes to the stream and empties them; false if the write failed.
-bool flush(std::FILE* out, std::string& bytes)
+// Adds one to the decimal number name[digitsBegin, digitsEnd), in place;
+// a carry out of the first digit widens the number by one digit.
+void increment(std::string& name, std::size_t digitsBegin, std::size_t& digitsEnd)
 {
-    bool written = std::fwrite(bytes.data(), 1, bytes.size(), out) == bytes.size();
-    bytes.clear();
-    return written;
+    for (std::size_t i = digitsEnd; i-- > digitsBegin;) {
+        if (name[i] != '9') {
+            ++name[i];
+            return;
+        }
+        name[i] = '0';
+    }
+    name.insert(name.begin() + static_cast<std::ptrdiff_t>(digitsBegin), '1');
+    ++digitsEnd;
 }
 
 } // namespace
@@ -20,18 +27,31 @@ bool flush(std::FILE* out, std::string& bytes)
 void writeFrameNames(std::FILE* out, std::string_view prefix, std::int32_t highestIndex,
                      std::string_view extension)
 {
-    std::string bytes;
-    bytes.reserve(flushThreshold + prefix.size() + extension.size() + 16);
+    if (highestIndex < 0)
+        return;
+    // The current name, line break included; each next one is made by
+    // counting up its digits.
+    std::string name(prefix);
+    std::size_t digitsBegin = name.size();
+    name += '0';
+    std::size_t digitsEnd = name.size();
+    name += extension;
+    name += '\n';
+
+    std::string block(blockSize + name.size() + 16, '\0');
+    std::size_t used = 0;
     // 64 bits, so that the last index of the 32-bit range ends the loop.
     for (std::int64_t i = 0; i <= highestIndex; ++i) {
-        char digits[12];
-        char* end = std::to_chars(digits, digits + sizeof digits, i).ptr;
-        bytes += prefix;
-        bytes.append(digits, end);
-        bytes += extension;
-        bytes += '\n';
-        if (bytes.size() >= flushThreshold && !flush(out, bytes))
-            return;
+        if (used + name.size() > block.size()) {
+            if (std::fwrite(block.data(), 1, used, out) != used)
+                return;
+            used = 0;
+            if (block.size() < name.size())
+                block.resize(name.size());
+        }
+        std::memcpy(block.data() + used, name.data(), name.size());
+        used += name.size();
+        increment(name, digitsBegin, digitsEnd);
     }
-    flush(out, bytes);
+    std::fwrite(block.data(), 1, used, out);
 }

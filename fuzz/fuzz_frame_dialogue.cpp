@@ -19,7 +19,7 @@ constexpr std::int32_t highestIndexBound = 1000;
 
 bool isBlank(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
 
-// The next whitespace-delimited token of `text` from `pos` on.
+// The next whitespace-delimited token of `text` from `pos` on, cut at a NUL byte.
 std::string_view nextToken(std::string_view text, std::size_t& pos)
 {
     while (pos < text.size() && isBlank(text[pos]))
@@ -27,7 +27,8 @@ std::string_view nextToken(std::string_view text, std::size_t& pos)
     std::size_t start = pos;
     while (pos < text.size() && !isBlank(text[pos]))
         ++pos;
-    return text.substr(start, pos - start);
+    std::string_view token = text.substr(start, pos - start);
+    return token.substr(0, token.find('\0'));
 }
 
 // The answers as a formatted read takes them: a token, a saturated signed

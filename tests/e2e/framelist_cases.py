@@ -68,4 +68,8 @@ CASES = [
     {"name": "non_ascii_answers_pass_through",
      "stdin": "h\u00e9ros_\u5263_\n1\n.p\u00f1g\n".encode() + b"\xff\xfe",
      "stdout": listing("h\u00e9ros_\u5263_0.p\u00f1g".encode(), "h\u00e9ros_\u5263_1.p\u00f1g".encode())},
+    # A NUL byte ends an answer's text, as a C string holds it.
+    {"name": "nul_byte_ends_prefix_and_extension",
+     "stdin": b"wa\x00lk 1 .p\x00ng\n",
+     "stdout": listing(b"wa0.p", b"wa1.p")},
 ]

@@ -69,6 +69,17 @@ TEST(ReadToken, TakesWholeTokensAndLeavesTheirEndUnread)
     std::fclose(file);
 }
 
+TEST(ReadToken, EndsItsTextAtANulByte)
+{
+    using namespace std::string_view_literals;
+    std::FILE* file = streamOf("ab\0cd \0ef g\n"sv);
+    ConsoleInput input{file, {}};
+    EXPECT_EQ(readToken(input), "ab");
+    EXPECT_EQ(readToken(input), "");
+    EXPECT_EQ(readToken(input), "g");
+    std::fclose(file);
+}
+
 TEST(ReadCharacter, TakesALoneCarriageReturnAlone)
 {
     std::FILE* file = streamOf("\rx");
