@@ -39,7 +39,10 @@ int runCompiler()
     std::FILE* out = beginReplacement(replacement, definitionFileName);
     if (!out)
         return fail(definitionFileError);
-    writeDefinitionFile(out, table);
+    if (!writeDefinitionFile(out, table)) {
+        abandonReplacement(replacement);
+        return fail(definitionFileError);
+    }
     if (!commitReplacement(replacement))
         return fail(definitionFileError);
     return 0;

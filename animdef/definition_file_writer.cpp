@@ -1,125 +1,153 @@
 #include "definition_file_writer.h"
 
+#include "write_pieces.h"
+
 #include <charconv>
 #include <string_view>
+#include <vector>
 
 namespace {
 
-constexpr std::size_t blockSize = std::size_t{1} << 20;
+constexpr std::size_t madeLimit = std::size_t{1} << 20;
+constexpr std::size_t pieceLimit = 4096;
 
-// Bytes on their way to a stream, handed over in large blocks; with no
-// stream, every byte stays in `pending`.
-struct BlockOutput {
+// A piece of the output: bytes of the source text where `text` is set, else
+// bytes made here, made[offset, offset + size).
+struct Piece {
+    const char* text;
+    std::size_t offset;
+    std::size_t size;
+};
+
+// The output on its way to a stream, handed over in large batches of
+// pieces; with no stream, every byte is gathered in `made`.
+struct PieceOutput {
     std::FILE* stream = nullptr;
-    std::string pending;
+    std::string made;
+    std::vector<Piece> pieces;
     bool failed = false;
 };
 
-void flush(BlockOutput& output)
+void flush(PieceOutput& output)
 {
-    if (!output.stream || output.failed)
+    if (!output.stream)
         return;
-    if (std::fwrite(output.pending.data(), 1, output.pending.size(), output.stream) != output.pending.size()
-        || std::ferror(output.stream))
+    std::vector<std::string_view> views;
+    views.reserve(output.pieces.size());
+    for (const Piece& piece : output.pieces)
+        views.emplace_back(piece.text ? piece.text : output.made.data() + piece.offset, piece.size);
+    if (!output.failed && !writePieces(output.stream, views.data(), views.size()))
         output.failed = true;
-    output.pending.clear();
+    output.pieces.clear();
+    output.made.clear();
 }
 
-void flushIfFull(BlockOutput& output)
+void flushIfFull(PieceOutput& output)
 {
-    if (output.pending.size() >= blockSize)
+    if (output.made.size() >= madeLimit || output.pieces.size() >= pieceLimit)
         flush(output);
 }
 
-// Appends `bytes`; a large piece goes to the stream straight from where it is.
-void appendRun(BlockOutput& output, std::string_view bytes)
+// Adds bytes made here.
+void addMade(PieceOutput& output, std::string_view bytes)
 {
-    if (!output.stream || bytes.size() < blockSize) {
-        output.pending += bytes;
-        flushIfFull(output);
-        return;
+    if (output.stream && !bytes.empty()) {
+        if (!output.pieces.empty() && !output.pieces.back().text)
+            output.pieces.back().size += bytes.size();
+        else
+            output.pieces.push_back({nullptr, output.made.size(), bytes.size()});
     }
-    flush(output);
-    if (!output.failed && std::fwrite(bytes.data(), 1, bytes.size(), output.stream) != bytes.size())
-        output.failed = true;
+    output.made += bytes;
 }
 
-void appendInteger(std::string& bytes, std::int64_t number)
+// Adds bytes of the source text, which are written from where they are.
+void addText(PieceOutput& output, std::string_view bytes)
+{
+    if (!output.stream)
+        output.made += bytes;
+    else if (!bytes.empty())
+        output.pieces.push_back({bytes.data(), 0, bytes.size()});
+}
+
+void addInteger(PieceOutput& output, std::int64_t number)
 {
     char digits[24];
     auto end = std::to_chars(digits, digits + sizeof digits, number).ptr;
-    bytes.append(digits, end);
+    addMade(output, {digits, static_cast<std::size_t>(end - digits)});
 }
 
 // As "%f" writes it: widened to double, fixed notation, six decimals.
-void appendValue(std::string& bytes, float value)
+void addValue(PieceOutput& output, float value)
 {
     char digits[64];
     auto end = std::to_chars(digits, digits + sizeof digits, static_cast<double>(value),
                              std::chars_format::fixed, 6).ptr;
-    bytes.append(digits, end);
+    addMade(output, {digits, static_cast<std::size_t>(end - digits)});
 }
 
 // An animation's names, one a line: straight from the text when they stand
 // there as the file lists them, else token by token.
-void appendFrameNames(BlockOutput& output, std::string_view text, const FrameRun& frames)
+void addFrameNames(PieceOutput& output, std::string_view text, const FrameRun& frames)
 {
     if (frames.count == 0)
         return;
     if (frames.asLines) {
-        appendRun(output, text.substr(frames.linesBegin, frames.linesEnd - frames.linesBegin));
-        output.pending += '\n';
+        addText(output, text.substr(frames.linesBegin, frames.linesEnd - frames.linesBegin));
+        addMade(output, "\n");
         return;
     }
     SourceCursor cursor = cursorOver(text, frames);
     SourceToken token;
     while (!output.failed && nextToken(cursor, token)) {
         if (token.kind == TokenKind::frameName) {
-            output.pending += token.name;
-            output.pending += '\n';
+            addMade(output, token.name);
+            addMade(output, "\n");
             flushIfFull(output);
         }
     }
 }
 
-void writeTable(BlockOutput& output, const AnimTable& table)
+void writeTable(PieceOutput& output, const AnimTable& table)
 {
-    output.pending += "SPRITES ";
-    appendInteger(output.pending, table.spriteCount);
-    output.pending += "\n\n";
+    addMade(output, "SPRITES ");
+    addInteger(output, table.spriteCount);
+    addMade(output, "\n\n");
     if (table.animCount <= 0)
         return;
     for (const AnimRecord& record : table.records) {
-        appendFrameNames(output, table.text, record.frames);
-        output.pending += '\n';
+        addFrameNames(output, table.text, record.frames);
+        addMade(output, "\n");
+        flushIfFull(output);
     }
     for (const AnimRecord& record : table.records) {
-        output.pending += "ANIM ";
-        output.pending += record.name;
-        output.pending += ' ';
-        appendInteger(output.pending, record.first);
-        output.pending += ' ';
-        appendInteger(output.pending, record.last);
-        output.pending += ' ';
-        appendValue(output.pending, record.value);
-        output.pending += '\n';
+        addMade(output, "ANIM ");
+        addMade(output, record.name);
+        addMade(output, " ");
+        addInteger(output, record.first);
+        addMade(output, " ");
+        addInteger(output, record.last);
+        addMade(output, " ");
+        addValue(output, record.value);
+        addMade(output, "\n");
         flushIfFull(output);
     }
 }
 
 } // namespace
 
-void writeDefinitionFile(std::FILE* out, const AnimTable& table)
+bool writeDefinitionFile(std::FILE* out, const AnimTable& table)
 {
-    BlockOutput output{out, {}, false};
-    output.pending.reserve(blockSize + 4096);
+    PieceOutput output;
+    output.stream = out;
+    output.made.reserve(madeLimit + 4096);
     writeTable(output, table);
     flush(output);
+    return !output.failed;
 }
 
 std::string definitionFileText(const AnimTable& table)
 {
-    BlockOutput output;
+    PieceOutput output;
     writeTable(output, table);
-    return std::move(output.pending);
+    return std::move(output.made);
 }

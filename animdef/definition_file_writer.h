@@ -7,10 +7,10 @@
 #include <cstdio>
 #include <string>
 
-// Writes `table` to `out` (without closing it), each "\n" as the stream's line
-// break, through large blocks. A write error stops the writing and leaves
-// ferror(out) set.
-void writeDefinitionFile(std::FILE* out, const AnimTable& table);
+// Writes `table` to `out` (without closing it), each "\n" as the platform's
+// line break, in large batches that take runs of names straight from the
+// source text. Returns false, and stops writing, at the first failed write.
+bool writeDefinitionFile(std::FILE* out, const AnimTable& table);
 
 // The bytes writeDefinitionFile writes, with "\n" line breaks.
 std::string definitionFileText(const AnimTable& table);

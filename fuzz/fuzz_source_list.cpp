@@ -147,7 +147,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     }
 
-    const std::string file = captured([&](std::FILE* out) { writeDefinitionFile(out, table); });
+    const std::string file = captured([&](std::FILE* out) { require(writeDefinitionFile(out, table), "memory writes"); });
     require(file == definitionFileText(table), "the file written and the text in memory agree");
 
     std::vector<std::string_view> lines = split(file, '\n');

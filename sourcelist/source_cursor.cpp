@@ -8,7 +8,12 @@
 namespace {
 
 // The separators: the C locale's white space.
-bool isBlank(unsigned char c) { return c == ' ' || static_cast<unsigned>(c - '\t') < 5u; }
+// Byte arithmetic throughout, so that a vectorized loop stays in byte lanes.
+bool isBlank(unsigned char c)
+{
+    unsigned char fromTab = static_cast<unsigned char>(c - '\t');
+    return (c == ' ') | (fromTab < 5);
+}
 
 std::size_t skipBlanks(std::string_view text, std::size_t i)
 {
@@ -45,18 +50,23 @@ void countStretch(const unsigned char* text, std::size_t from, std::size_t to, s
         counts.others += (isBlank(c) && c != '\n') || c == 0;
         ++i;
     }
-    std::uint64_t names = 0, breaks = 0, others = 0;
-    for (; i < to; ++i) {
-        unsigned char c = text[i];
-        unsigned char before = text[i - 1];
-        bool blank = isBlank(c);
-        names += !blank & (c != 0) & isBlank(before);
-        breaks += c == '\n';
-        others += (blank & (c != '\n')) | (c == 0);
+    // Byte-wide counters over pieces of at most 240 bytes, so that the
+    // compiler can count 16 or 32 bytes at a time.
+    while (i < to) {
+        std::size_t pieceEnd = std::min(to, i + 240);
+        unsigned char names = 0, breaks = 0, others = 0;
+        for (; i < pieceEnd; ++i) {
+            unsigned char c = text[i];
+            unsigned char before = text[i - 1];
+            bool blank = isBlank(c);
+            names += !blank & (c != 0) & isBlank(before);
+            breaks += c == '\n';
+            others += (blank & (c != '\n')) | (c == 0);
+        }
+        counts.names += names;
+        counts.breaks += breaks;
+        counts.others += others;
     }
-    counts.names += names;
-    counts.breaks += breaks;
-    counts.others += others;
 }
 
 // Where the first header at or after `from` begins, within text[from, to);

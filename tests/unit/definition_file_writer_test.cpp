@@ -15,8 +15,7 @@ std::string written(const AnimTable& table)
 {
     std::FILE* file = std::tmpfile();
     EXPECT_NE(file, nullptr);
-    writeDefinitionFile(file, table);
-    EXPECT_FALSE(std::ferror(file));
+    EXPECT_TRUE(writeDefinitionFile(file, table));
     return bytesOfFile(file);
 }
 
@@ -79,8 +78,7 @@ TEST(WriteDefinitionFile, StopsAtAFailedWrite)
     std::string input = "#a 1\n";
     for (int i = 0; i < 200000; ++i)
         input += std::string(100, 'n') + "\n";
-    writeDefinitionFile(full, readSourceList(input));
-    EXPECT_TRUE(std::ferror(full));
+    EXPECT_FALSE(writeDefinitionFile(full, readSourceList(input)));
     std::fclose(full);
 }
 
