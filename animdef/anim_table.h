@@ -31,4 +31,5 @@ struct AnimTable {
     // unwritable; the reading stopped there.
     std::string_view strayFrame;     // its name
     std::int64_t strayFrameLine = 0; // its line, counted from 1; 0 when there is none
+    std::size_t strayFrameOffset = 0; // where its token begins in the text
 };

@@ -16,6 +16,7 @@ AnimTable readSourceList(std::string_view text)
             }
             table.strayFrame = token.name;
             table.strayFrameLine = placeOf(text, token.offset).line;
+            table.strayFrameOffset = token.offset;
             return table;
         }
         if (!table.records.empty()) {
