@@ -11,14 +11,15 @@ prompt. A file may also be a symlink(target), or hard_link(name): a second
 name of the file named before it. The program runs with SIGPIPE and SIGXFSZ
 at their default. Optional:
 - `args` (command-line arguments), `env` (extra environment);
-- `file_size_limit` (RLIMIT_FSIZE in bytes, so that writes past it fail);
+- `file_size_limit` (RLIMIT_FSIZE in bytes, so that writes past it fail;
+  under wine, which gets the signal instead of the program, SIGXFSZ is ignored);
 - `modes` (name, or "." for the folder, to the mode it is given before the
   run), `modes_after` (name to the mode it must have after), `umask`;
 - `user` (the account the program runs as: the tests run as root);
 - `stdout_read_limit` (the reader of standard output takes that many bytes,
   then closes its end: 0 closes it before the run);
-- `posix_only` (the case is left out of the Windows run: modes, users, links
-  and limits that Windows has not).
+- `posix_only` (the case is left out of the Windows run: modes, users and
+  symbolic links that Windows has not).
 """
 
 DIRECTORY = "directory"
@@ -175,19 +176,18 @@ CASES = [
      "stdout": WRITE_ERROR},
     {"name": "definition_file_cannot_be_created",
      "given": {"DefI.txt": b"#a 1 x\n", "Def.txt": symlink("missing/Def.txt")},
-     "stdout": WRITE_ERROR},
+     "stdout": WRITE_ERROR,
+     "posix_only": True},
     # Def.txt is replaced whole or left exactly as it was: the new content goes
     # to a temporary file renamed over it once written.
     {"name": "write_fails_midway_keeps_definition_file",
      "file_size_limit": 64,
      "given": {"DefI.txt": LONG_SOURCE_LIST, "Def.txt": OLD_DEFINITION_FILE},
-     "stdout": WRITE_ERROR,
-     "posix_only": True},
+     "stdout": WRITE_ERROR},
     {"name": "write_fails_midway_leaves_no_definition_file",
      "file_size_limit": 64,
      "given": {"DefI.txt": LONG_SOURCE_LIST},
-     "stdout": WRITE_ERROR,
-     "posix_only": True},
+     "stdout": WRITE_ERROR},
     {"name": "definition_file_keeps_its_mode",
      "given": {"DefI.txt": b"#a 1 x\n", "Def.txt": OLD_DEFINITION_FILE},
      "modes": {"Def.txt": 0o640},
@@ -216,8 +216,7 @@ CASES = [
     {"name": "hard_link_keeps_showing_the_same_file",
      "given": {"DefI.txt": b"#a 1 x\n", "Copy.txt": OLD_DEFINITION_FILE, "Def.txt": hard_link("Copy.txt")},
      "stdout": b"",
-     "after": {"DefI.txt": ..., "Copy.txt": NEW_DEFINITION_FILE, "Def.txt": hard_link("Copy.txt")},
-     "posix_only": True},
+     "after": {"DefI.txt": ..., "Copy.txt": NEW_DEFINITION_FILE, "Def.txt": hard_link("Copy.txt")}},
     {"name": "definition_file_read_only_for_the_user",
      "user": "nobody",
      "given": {"DefI.txt": b"#a 1 x\n", "Def.txt": OLD_DEFINITION_FILE},

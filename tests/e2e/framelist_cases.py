@@ -4,8 +4,8 @@ Each case feeds `stdin` to framelist and expects exit status 0 and exactly
 `stdout`: the three prompts, the names, three empty lines. Bytes are as on
 Linux; on Windows every "\\n" written is "\\r\\n" (the answers are given as
 they stand). Optional: `stdout_read_limit` (the reader of standard output
-takes that many bytes, then closes its end; 0 closes it before the run):
-framelist then stops writing, with no message and status 0.
+takes that many bytes of `stdout`, then closes its end; 0 closes it before
+the run): framelist then stops writing, with no message and status 0.
 """
 
 PROMPTS = (b"Rentrer le nom du sprite avant le numero et sans le format : \n"
@@ -70,7 +70,7 @@ CASES = [
     {"name": "reader_that_closes_early",
      "stdin": b"w\n5000000\n.png\n",
      "stdout_read_limit": 4096,
-     "stdout": (PROMPTS + b"".join(b"w%d.png\n" % i for i in range(1000)))[:4096]},
+     "stdout": PROMPTS + b"".join(b"w%d.png\n" % i for i in range(1000))},
     {"name": "reader_closed_before_the_first_prompt",
      "stdin": b"w\n5000000\n.png\n",
      "stdout_read_limit": 0,

@@ -14,6 +14,7 @@ import argparse
 import os
 import pwd
 import resource
+import signal
 import stat
 import subprocess
 import sys
@@ -90,13 +91,17 @@ def describe_difference(what, expected, actual):
     return [f"{what}: expected {expected!r:.300}, got {actual!r:.300}"]
 
 
-def limit_file_size(limit):
+def limit_file_size(limit, windows):
     def set_limit():
+        # A Windows program has no SIGXFSZ to ignore: wine, which gets it,
+        # ignores it here so that the program sees a failed write, as on a full disk.
+        if windows:
+            signal.signal(signal.SIGXFSZ, signal.SIG_IGN)
         resource.setrlimit(resource.RLIMIT_FSIZE, (limit, limit))
     return set_limit
 
 
-def run_program(program, folder, stdin, case):
+def run_program(program, folder, stdin, case, windows):
     """Runs the program in `folder` as the case says (user, umask, file size
     limit, a reader that closes its end early); the signals are left at their
     default, as a shell leaves them. Returns the exit status, the standard
@@ -106,7 +111,7 @@ def run_program(program, folder, stdin, case):
         account = pwd.getpwnam(case["user"])
         options.update(user=account.pw_uid, group=account.pw_gid, extra_groups=[])
     if "file_size_limit" in case:
-        options["preexec_fn"] = limit_file_size(case["file_size_limit"])
+        options["preexec_fn"] = limit_file_size(case["file_size_limit"], windows)
     read_limit = case.get("stdout_read_limit")
     if read_limit is None:
         given = {"stdin": subprocess.DEVNULL} if stdin is None else {"input": stdin}
@@ -157,10 +162,11 @@ def run_animdef(case, program, windows):
     stdout = case["stdout"]
     if windows:
         stdout = windows_form(stdout) + (WINDOWS_PAUSE_PROMPT if stdout else b"")
+    stdout = stdout[:case.get("stdout_read_limit")]
     with tempfile.TemporaryDirectory(prefix="animdef-case-") as name:
         folder = Path(name)
         write_tree(folder, given, case.get("modes", {}))
-        problems = check_run(windows, stdout, *run_program(program + case.get("args", []), folder, None, case))
+        problems = check_run(windows, stdout, *run_program(program + case.get("args", []), folder, None, case, windows))
         actual = read_tree(folder)
         problems += describe_difference("files", sorted(after), sorted(actual))
         for file in sorted(set(after) & set(actual)):
@@ -172,8 +178,9 @@ def run_animdef(case, program, windows):
 
 def run_framelist(case, program, windows):
     stdout = windows_form(case["stdout"]) if windows else case["stdout"]
+    stdout = stdout[:case.get("stdout_read_limit")]
     with tempfile.TemporaryDirectory(prefix="framelist-case-") as folder:
-        return check_run(windows, stdout, *run_program(program, folder, case["stdin"], case))
+        return check_run(windows, stdout, *run_program(program, folder, case["stdin"], case, windows))
 
 
 def main():
