@@ -232,6 +232,14 @@ CASES = [
      "after": {"DefI.txt": ..., "Def.txt": NEW_DEFINITION_FILE},
      "modes_after": {"Def.txt": 0o666},
      "posix_only": True},
+    {"name": "shared_folder_where_only_owners_may_rename_is_written_in_place",
+     "user": "nobody",
+     "given": {"DefI.txt": b"#a 1 x\n", "Def.txt": OLD_DEFINITION_FILE},
+     "modes": {".": 0o1777, "DefI.txt": 0o644, "Def.txt": 0o666},
+     "stdout": b"",
+     "after": {"DefI.txt": ..., "Def.txt": NEW_DEFINITION_FILE},
+     "modes_after": {"Def.txt": 0o666},
+     "posix_only": True},
 
     # A reader that closed its end ends nothing: the message is lost, the status is 0.
     {"name": "message_to_a_closed_pipe",
