@@ -3,6 +3,8 @@
 #pragma once
 
 // On Windows, runs the command interpreter's "pause". Elsewhere, when standard
-// input is a terminal, prompts on standard error and waits for one key press
-// (the terminal's mode restored afterwards); otherwise returns at once.
+// input is a terminal, prompts on standard error and waits for one key press:
+// it takes every byte of that key (the rest of an escape sequence or of a
+// UTF-8 character), discards any other pending input, then restores the
+// terminal's mode. Otherwise returns at once.
 void waitForKey();

@@ -4,10 +4,11 @@
 
 namespace {
 
-void ask(std::FILE* out, const char* question)
+// Shows the question; false when it could not be written.
+bool ask(std::FILE* out, const char* question)
 {
     std::fputs(question, out);
-    std::fflush(out);
+    return std::fflush(out) == 0;
 }
 
 } // namespace
@@ -15,11 +16,14 @@ void ask(std::FILE* out, const char* question)
 FrameAnswers askForFrames(ConsoleInput& input, std::FILE* out)
 {
     FrameAnswers answers;
-    ask(out, "Rentrer le nom du sprite avant le numero et sans le format : \n");
+    if (!ask(out, "Rentrer le nom du sprite avant le numero et sans le format : \n"))
+        return answers;
     answers.prefix = readToken(input);
-    ask(out, "Rentrer le nombre de sprites (sans compter le sprite 0) :\n");
+    if (!ask(out, "Rentrer le nombre de sprites (sans compter le sprite 0) :\n"))
+        return answers;
     answers.highestIndex = readInteger(input, 0);
-    ask(out, "Rentrer le format (Exemple : \".png\") :\n");
+    if (!ask(out, "Rentrer le format (Exemple : \".png\") :\n"))
+        return answers;
     answers.extension = readToken(input);
     return answers;
 }
@@ -27,7 +31,8 @@ FrameAnswers askForFrames(ConsoleInput& input, std::FILE* out)
 void finishDialogue(ConsoleInput& input, std::FILE* out)
 {
     std::fputs("\n\n\n", out);
-    std::fflush(out);
+    if (std::fflush(out) != 0)
+        return;
     if (readCharacter(input) != EOF)
         readCharacter(input);
 }
@@ -36,7 +41,11 @@ int runFrameDialogue(std::FILE* in, std::FILE* out)
 {
     ConsoleInput input{in, {}};
     FrameAnswers answers = askForFrames(input, out);
+    if (std::ferror(out))
+        return 0;
     writeFrameNames(out, answers.prefix, answers.highestIndex, answers.extension);
+    if (std::ferror(out))
+        return 0;
     finishDialogue(input, out);
     return 0;
 }

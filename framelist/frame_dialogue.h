@@ -15,11 +15,16 @@ struct FrameAnswers {
 };
 
 // Asks the three questions on `out`, each shown before its answer is read.
+// A question that cannot be written ends the questions (ferror(out) set),
+// the answers not yet read left empty.
 FrameAnswers askForFrames(ConsoleInput& input, std::FILE* out);
 
 // Writes three empty lines, then reads one character twice: the line break
-// that ended the last answer, then the user's Enter. Ends at once at end of input.
+// that ended the last answer, then the user's Enter. Ends at once at end of
+// input, or when the empty lines cannot be written.
 void finishDialogue(ConsoleInput& input, std::FILE* out);
 
-// The whole dialogue on `in` and `out`. Returns the exit status: always 0.
+// The whole dialogue on `in` and `out`; it stops at the first write that
+// fails (a reader that closed its end), with no message. Returns the exit
+// status: always 0.
 int runFrameDialogue(std::FILE* in, std::FILE* out);

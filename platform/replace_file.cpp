@@ -1,23 +1,200 @@
 #include "replace_file.h"
 
+namespace {
+
+// Flushes and closes the stream; false when any write, the flush or the
+// closing failed.
+bool closeStream(FileReplacement& replacement)
+{
+    std::FILE* stream = replacement.stream;
+    replacement.stream = nullptr;
+    if (!stream)
+        return false;
+    bool failed = std::fflush(stream) != 0;
+    failed |= std::ferror(stream) != 0;
+    failed |= std::fclose(stream) != 0;
+    return !failed;
+}
+
+// Renames `from` over `to` in one step; false when it cannot.
+bool renameOver(const std::string& from, const std::string& to);
+
+} // namespace
+
+#ifdef _WIN32
+
+#include <cerrno>
+#include <fcntl.h>
+#include <io.h>
+#include <sys/stat.h>
+#include <windows.h>
+
+namespace {
+
+// The number of names the file at `path` has; 1 when that cannot be told.
+unsigned long linkCount(const std::string& path)
+{
+    HANDLE file = CreateFileA(path.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                              nullptr, OPEN_EXISTING, 0, nullptr);
+    if (file == INVALID_HANDLE_VALUE)
+        return 1;
+    BY_HANDLE_FILE_INFORMATION information;
+    unsigned long count = GetFileInformationByHandle(file, &information) ? information.nNumberOfLinks : 1;
+    CloseHandle(file);
+    return count;
+}
+
+bool renameOver(const std::string& from, const std::string& to)
+{
+    return MoveFileExA(from.c_str(), to.c_str(), MOVEFILE_REPLACE_EXISTING) != 0;
+}
+
+} // namespace
+
 std::FILE* beginReplacement(FileReplacement& replacement, const std::string& path)
 {
-    replacement.path = path;
-    replacement.stream = std::fopen(path.c_str(), "w");
+    replacement = FileReplacement{path, nullptr, path, {}};
+    DWORD attributes = GetFileAttributesA(path.c_str());
+    bool exists = attributes != INVALID_FILE_ATTRIBUTES;
+    if (exists && (attributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_READONLY)))
+        return nullptr;
+    // A link (reparse point) or a file of several names is written in place.
+    bool inPlace = exists && ((attributes & FILE_ATTRIBUTE_REPARSE_POINT) || linkCount(path) > 1);
+    for (int attempt = 0; !inPlace && attempt < 100; ++attempt) {
+        std::string name = path + "." + std::to_string(GetCurrentProcessId()) + "-" + std::to_string(attempt) + ".tmp";
+        int descriptor = _open(name.c_str(), _O_WRONLY | _O_CREAT | _O_EXCL | _O_TEXT, _S_IREAD | _S_IWRITE);
+        if (descriptor < 0 && errno == EEXIST)
+            continue;
+        if (descriptor < 0)
+            break; // a folder that cannot be written into: in place
+        replacement.temporary = name;
+        replacement.stream = _fdopen(descriptor, "w");
+        if (!replacement.stream) {
+            _close(descriptor);
+            abandonReplacement(replacement);
+        }
+        return replacement.stream;
+    }
+    return replacement.stream = std::fopen(path.c_str(), "w");
+}
+
+#else
+
+#include <cerrno>
+#include <climits>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+// The folder part of `path` ("." when it has none).
+std::string folderOf(const std::string& path)
+{
+    std::size_t separator = path.find_last_of('/');
+    if (separator == std::string::npos)
+        return ".";
+    return separator == 0 ? path.substr(0, 1) : path.substr(0, separator);
+}
+
+bool renameOver(const std::string& from, const std::string& to)
+{
+    return std::rename(from.c_str(), to.c_str()) == 0;
+}
+
+// Follows the symbolic links from `path` to the file they lead to, which
+// need not exist. Empty on a loop of links or a link that cannot be read.
+std::string followLinks(std::string path)
+{
+    for (int hop = 0; hop < 40; ++hop) {
+        struct stat status;
+        if (lstat(path.c_str(), &status) != 0 || !S_ISLNK(status.st_mode))
+            return path;
+        std::string link(PATH_MAX, '\0');
+        ssize_t length = readlink(path.c_str(), link.data(), link.size());
+        if (length <= 0 || static_cast<std::size_t>(length) == link.size())
+            return {};
+        link.resize(static_cast<std::size_t>(length));
+        path = link.front() == '/' ? link : folderOf(path) + "/" + link;
+    }
+    return {};
+}
+
+// Whether the new content must go straight into the existing file: one of
+// several names, not a regular file, or in a folder where a rename would not
+// be allowed.
+bool mustWriteInPlace(const struct stat& old, const std::string& folder)
+{
+    if (!S_ISREG(old.st_mode) || old.st_nlink > 1 || access(folder.c_str(), W_OK | X_OK) != 0)
+        return true;
+    struct stat folderStatus;
+    return stat(folder.c_str(), &folderStatus) != 0
+           || ((folderStatus.st_mode & S_ISVTX) && old.st_uid != geteuid() && folderStatus.st_uid != geteuid());
+}
+
+// The mode a plain create gives a new file.
+mode_t createMode()
+{
+    mode_t mask = umask(0);
+    umask(mask);
+    return 0666 & ~mask;
+}
+
+} // namespace
+
+std::FILE* beginReplacement(FileReplacement& replacement, const std::string& path)
+{
+    replacement = FileReplacement{path, nullptr, followLinks(path), {}};
+    const std::string& target = replacement.target;
+    if (target.empty())
+        return nullptr;
+    struct stat old;
+    bool exists = stat(target.c_str(), &old) == 0;
+    if (!exists && errno != ENOENT)
+        return nullptr;
+    // The rename would bypass the file's own permissions: check them here.
+    if (exists && (S_ISDIR(old.st_mode) || access(target.c_str(), W_OK) != 0))
+        return nullptr;
+    std::string folder = folderOf(target);
+    if ((exists && mustWriteInPlace(old, folder)) || (!exists && access(folder.c_str(), W_OK | X_OK) != 0))
+        return replacement.stream = std::fopen(target.c_str(), "w");
+
+    std::string name = folder + "/." + target.substr(target.find_last_of('/') + 1) + ".XXXXXX";
+    int descriptor = mkstemp(name.data());
+    if (descriptor < 0)
+        return nullptr;
+    replacement.temporary = name;
+    if (exists && fchown(descriptor, old.st_uid, old.st_gid) != 0 && fchown(descriptor, -1, old.st_gid) != 0) {
+        // Only the owner or the group could not be kept: the file stays the user's.
+    }
+    if (fchmod(descriptor, exists ? old.st_mode & 07777 : createMode()) == 0)
+        replacement.stream = fdopen(descriptor, "w");
+    if (!replacement.stream) {
+        close(descriptor);
+        abandonReplacement(replacement);
+    }
     return replacement.stream;
 }
 
+#endif
+
 bool commitReplacement(FileReplacement& replacement)
 {
-    bool failed = std::ferror(replacement.stream) != 0;
-    failed |= std::fclose(replacement.stream) != 0;
-    replacement.stream = nullptr;
-    return !failed;
+    bool written = closeStream(replacement);
+    if (replacement.temporary.empty())
+        return written;
+    if (written && renameOver(replacement.temporary, replacement.target)) {
+        replacement.temporary.clear();
+        return true;
+    }
+    abandonReplacement(replacement);
+    return false;
 }
 
 void abandonReplacement(FileReplacement& replacement)
 {
-    if (replacement.stream)
-        std::fclose(replacement.stream);
-    replacement.stream = nullptr;
+    closeStream(replacement);
+    if (!replacement.temporary.empty())
+        std::remove(replacement.temporary.c_str());
+    replacement.temporary.clear();
 }

@@ -10,18 +10,26 @@
 struct FileReplacement {
     std::string path;              // the file to replace, as given
     std::FILE* stream = nullptr;   // where the new content goes (text mode)
+    std::string target;            // the file that gets the content: `path`, or where its links lead
+    std::string temporary;         // the new content's file beside `target`; empty when writing in place
 };
 
-// Starts replacing the file at `path`. Returns the stream to write the new
-// content to, or nullptr when the file cannot be replaced (a folder of that
-// name, a file the user may not write, a folder that cannot be written);
-// the file is then left as it was.
+// Starts replacing the file at `path`. The new content goes to a temporary
+// file created beside the file (beside the file a symbolic link leads to),
+// which then takes the permission bits and group of the old file, or the
+// mode a plain create would give. A file with several hard links, a device,
+// or a file in a folder the user may not write into, is written in place
+// instead. Returns the stream to write the new content to, or nullptr when
+// the file cannot be replaced (a folder of that name, a file the user may
+// not write, a folder that cannot be written); the file is then left as it was.
 std::FILE* beginReplacement(FileReplacement& replacement, const std::string& path);
 
-// Flushes and closes the stream, then puts the new content in place. Returns
-// false when a write failed or the content could not be put in place; the
-// old file then stays exactly as it was.
+// Flushes and closes the stream, then renames the temporary file over the
+// target. Returns false when a write failed or the content could not be put
+// in place; the temporary file is then removed and the old file stays
+// exactly as it was (unless it was being written in place).
 bool commitReplacement(FileReplacement& replacement);
 
-// Closes the stream and drops the new content; the old file stays as it was.
+// Closes the stream and removes the temporary file; the old file stays as
+// it was (unless it was being written in place).
 void abandonReplacement(FileReplacement& replacement);

@@ -2,14 +2,24 @@
 
 Each case runs animdef in a fresh empty folder that holds `given` (file name
 to bytes, or DIRECTORY), with no standard input, and expects exit status 0,
-exactly `stdout` on standard output and exactly `after` in the folder: every
-file there, with its bytes (`...` for a file left as given; `given` unchanged
-when `after` is absent). Bytes are as on Linux; on Windows
-every "\\n" written is "\\r\\n", and a message is followed by the command
-interpreter's pause prompt. Optional: `args` (command-line arguments),
-`env` (extra environment), `file_size_limit` (RLIMIT_FSIZE in bytes, with
-SIGXFSZ ignored, so that writes past it fail). A file may also be a
-symlink(target).
+exactly `stdout` on standard output (nothing on standard error) and exactly
+`after` in the folder: every file there, subfolders' files named by their
+path, with its bytes (`...` for a file left as given; `given` unchanged when
+`after` is absent). Bytes are as on Linux; on Windows every "\\n" written is
+"\\r\\n", and a message is followed by the command interpreter's pause
+prompt. A file may also be a symlink(target), or hard_link(name): a second
+name of the file named before it. The program runs with SIGPIPE and SIGXFSZ
+at their default. Optional:
+- `args` (command-line arguments), `env` (extra environment);
+- `file_size_limit` (RLIMIT_FSIZE in bytes, so that writes past it fail;
+  under wine, which gets the signal instead of the program, SIGXFSZ is ignored);
+- `modes` (name, or "." for the folder, to the mode it is given before the
+  run), `modes_after` (name to the mode it must have after), `umask`;
+- `user` (the account the program runs as: the tests run as root);
+- `stdout_read_limit` (the reader of standard output takes that many bytes,
+  then closes its end: 0 closes it before the run);
+- `posix_only` (the case is left out of the Windows run: modes, users and
+  symbolic links that Windows has not).
 """
 
 DIRECTORY = "directory"
@@ -20,6 +30,11 @@ def symlink(target):
     return ("symlink", target)
 
 
+def hard_link(name):
+    """Another name of the file `name`, as a file of `given` or `after`."""
+    return ("hard_link", name)
+
+
 OPEN_ERROR = b'Erreur d\'ouverture du ficher "DefI.txt"\n'
 WRITE_ERROR = b"Erreur lors de l'\xe9criture de Def.txt\n"
 
@@ -28,6 +43,10 @@ def stray(line, name):
     return (b'Erreur dans "DefI.txt", ligne ' + str(line).encode() + b" : l'image \"" + name
             + b'" pr\xe9c\xe8de le premier en-t\xeate\n')
 
+
+OLD_DEFINITION_FILE = b"SPRITES 1\n\nold.png\n\nANIM old 0 0 1.000000\n"
+NEW_DEFINITION_FILE = b"SPRITES 1\n\nx\n\nANIM a 0 0 1.000000\n"
+LONG_SOURCE_LIST = b"#walk 0.5\n" + b"".join(b"frame_%03d.png\n" % i for i in range(1000))
 
 WALK_AND_JUMP = (b"SPRITES 5\n\nw0.png\nw1.png\nw2.png\n\nj0.png\nj1.png\n\n"
                  b"ANIM walk 0 2 0.100000\nANIM jump 3 4 0.250000\n")
@@ -181,10 +200,74 @@ CASES = [
      "stdout": WRITE_ERROR},
     {"name": "definition_file_cannot_be_created",
      "given": {"DefI.txt": b"#a 1 x\n", "Def.txt": symlink("missing/Def.txt")},
-     "stdout": WRITE_ERROR},
-    {"name": "write_fails_midway",
-     "file_size_limit": 64,
-     "given": {"DefI.txt": b"#walk 0.5\n" + b"".join(b"frame_%03d.png\n" % i for i in range(1000))},
      "stdout": WRITE_ERROR,
-     "after": {"DefI.txt": ..., "Def.txt": b"SPRITES 1000\n\nframe_000.png\nframe_001.png\nframe_002.png\nframe_00"}},
+     "posix_only": True},
+    # Def.txt is replaced whole or left exactly as it was: the new content goes
+    # to a temporary file renamed over it once written.
+    {"name": "write_fails_midway_keeps_definition_file",
+     "file_size_limit": 64,
+     "given": {"DefI.txt": LONG_SOURCE_LIST, "Def.txt": OLD_DEFINITION_FILE},
+     "stdout": WRITE_ERROR},
+    {"name": "write_fails_midway_leaves_no_definition_file",
+     "file_size_limit": 64,
+     "given": {"DefI.txt": LONG_SOURCE_LIST},
+     "stdout": WRITE_ERROR},
+    {"name": "definition_file_keeps_its_mode",
+     "given": {"DefI.txt": b"#a 1 x\n", "Def.txt": OLD_DEFINITION_FILE},
+     "modes": {"Def.txt": 0o640},
+     "stdout": b"",
+     "after": {"DefI.txt": ..., "Def.txt": NEW_DEFINITION_FILE},
+     "modes_after": {"Def.txt": 0o640},
+     "posix_only": True},
+    {"name": "new_definition_file_gets_the_mode_of_a_plain_create",
+     "umask": 0o027,
+     "given": {"DefI.txt": b"#a 1 x\n"},
+     "stdout": b"",
+     "after": {"DefI.txt": ..., "Def.txt": NEW_DEFINITION_FILE},
+     "modes_after": {"Def.txt": 0o640},
+     "posix_only": True},
+    {"name": "symbolic_link_stays_a_link_to_the_new_content",
+     "given": {"DefI.txt": b"#a 1 x\n", "out": DIRECTORY, "out/Real.txt": OLD_DEFINITION_FILE,
+               "Def.txt": symlink("out/Real.txt")},
+     "stdout": b"",
+     "after": {"DefI.txt": ..., "out": ..., "out/Real.txt": NEW_DEFINITION_FILE, "Def.txt": ...},
+     "posix_only": True},
+    {"name": "symbolic_link_to_a_new_file",
+     "given": {"DefI.txt": b"#a 1 x\n", "out": DIRECTORY, "Def.txt": symlink("out/New.txt")},
+     "stdout": b"",
+     "after": {"DefI.txt": ..., "out": ..., "out/New.txt": NEW_DEFINITION_FILE, "Def.txt": ...},
+     "posix_only": True},
+    {"name": "hard_link_keeps_showing_the_same_file",
+     "given": {"DefI.txt": b"#a 1 x\n", "Copy.txt": OLD_DEFINITION_FILE, "Def.txt": hard_link("Copy.txt")},
+     "stdout": b"",
+     "after": {"DefI.txt": ..., "Copy.txt": NEW_DEFINITION_FILE, "Def.txt": hard_link("Copy.txt")}},
+    {"name": "definition_file_read_only_for_the_user",
+     "user": "nobody",
+     "given": {"DefI.txt": b"#a 1 x\n", "Def.txt": OLD_DEFINITION_FILE},
+     "modes": {".": 0o777, "DefI.txt": 0o644, "Def.txt": 0o644},
+     "stdout": WRITE_ERROR,
+     "modes_after": {"Def.txt": 0o644},
+     "posix_only": True},
+    {"name": "folder_the_user_cannot_write_into_is_written_in_place",
+     "user": "nobody",
+     "given": {"DefI.txt": b"#a 1 x\n", "Def.txt": OLD_DEFINITION_FILE},
+     "modes": {".": 0o755, "DefI.txt": 0o644, "Def.txt": 0o666},
+     "stdout": b"",
+     "after": {"DefI.txt": ..., "Def.txt": NEW_DEFINITION_FILE},
+     "modes_after": {"Def.txt": 0o666},
+     "posix_only": True},
+    {"name": "shared_folder_where_only_owners_may_rename_is_written_in_place",
+     "user": "nobody",
+     "given": {"DefI.txt": b"#a 1 x\n", "Def.txt": OLD_DEFINITION_FILE},
+     "modes": {".": 0o1777, "DefI.txt": 0o644, "Def.txt": 0o666},
+     "stdout": b"",
+     "after": {"DefI.txt": ..., "Def.txt": NEW_DEFINITION_FILE},
+     "modes_after": {"Def.txt": 0o666},
+     "posix_only": True},
+
+    # A reader that closed its end ends nothing: the message is lost, the status is 0.
+    {"name": "message_to_a_closed_pipe",
+     "stdout_read_limit": 0,
+     "given": {"Def.txt": OLD_DEFINITION_FILE},
+     "stdout": b""},
 ]

@@ -3,7 +3,9 @@
 Each case feeds `stdin` to framelist and expects exit status 0 and exactly
 `stdout`: the three prompts, the names, three empty lines. Bytes are as on
 Linux; on Windows every "\\n" written is "\\r\\n" (the answers are given as
-they stand).
+they stand). Optional: `stdout_read_limit` (the reader of standard output
+takes that many bytes of `stdout`, then closes its end; 0 closes it before
+the run): framelist then stops writing, with no message and status 0.
 """
 
 PROMPTS = (b"Rentrer le nom du sprite avant le numero et sans le format : \n"
@@ -65,6 +67,14 @@ CASES = [
     {"name": "long_answers_are_taken_whole",
      "stdin": b"p" * 300 + b"\n1\n." + b"e" * 60 + b"\n",
      "stdout": listing(b"p" * 300 + b"0." + b"e" * 60, b"p" * 300 + b"1." + b"e" * 60)},
+    {"name": "reader_that_closes_early",
+     "stdin": b"w\n5000000\n.png\n",
+     "stdout_read_limit": 4096,
+     "stdout": PROMPTS + b"".join(b"w%d.png\n" % i for i in range(1000))},
+    {"name": "reader_closed_before_the_first_prompt",
+     "stdin": b"w\n5000000\n.png\n",
+     "stdout_read_limit": 0,
+     "stdout": b""},
     {"name": "non_ascii_answers_pass_through",
      "stdin": "h\u00e9ros_\u5263_\n1\n.p\u00f1g\n".encode() + b"\xff\xfe",
      "stdout": listing("h\u00e9ros_\u5263_0.p\u00f1g".encode(), "h\u00e9ros_\u5263_1.p\u00f1g".encode())},

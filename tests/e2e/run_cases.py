@@ -6,13 +6,16 @@
 
 A CASE is "animdef/NAME" or "framelist/NAME"; without one, every case runs.
 With --windows the programs are Windows executables run under the given
-wine, and the expected bytes are the Windows form of the cases' own.
+wine, the expected bytes are the Windows form of the cases' own, and the
+cases marked posix_only are left out.
 """
 
 import argparse
 import os
+import pwd
 import resource
 import signal
+import stat
 import subprocess
 import sys
 import tempfile
@@ -42,23 +45,39 @@ def windows_form(data):
     return data.replace(b"\n", b"\r\n")
 
 
-def write_tree(folder, files):
+def write_tree(folder, files, modes):
     for name, content in files.items():
         path = folder / name
         if content == DIRECTORY:
             path.mkdir()
-        elif isinstance(content, tuple):
+        elif isinstance(content, tuple) and content[0] == "symlink":
             path.symlink_to(content[1])
+        elif isinstance(content, tuple):
+            os.link(folder / content[1], path)
         else:
             path.write_bytes(content)
+    for name, mode in modes.items():
+        os.chmod(folder / name, mode)
 
 
 def read_tree(folder):
-    def content(path):
-        if path.is_symlink():
-            return animdef_cases.symlink(os.readlink(path))
-        return DIRECTORY if path.is_dir() else path.read_bytes()
-    return {path.name: content(path) for path in folder.iterdir()}
+    """Every file under `folder` by its relative name; a second name of a file
+    (a hard link) shows as hard_link(the first name, in order)."""
+    tree = {}
+    first_names = {}
+    for path in sorted(folder.rglob("*")):
+        name = path.relative_to(folder).as_posix()
+        status = path.lstat()
+        if stat.S_ISLNK(status.st_mode):
+            tree[name] = animdef_cases.symlink(os.readlink(path))
+        elif stat.S_ISDIR(status.st_mode):
+            tree[name] = DIRECTORY
+        elif status.st_nlink > 1 and (status.st_dev, status.st_ino) in first_names:
+            tree[name] = animdef_cases.hard_link(first_names[status.st_dev, status.st_ino])
+        else:
+            first_names[status.st_dev, status.st_ino] = name
+            tree[name] = path.read_bytes()
+    return tree
 
 
 def describe_difference(what, expected, actual):
@@ -72,11 +91,56 @@ def describe_difference(what, expected, actual):
     return [f"{what}: expected {expected!r:.300}, got {actual!r:.300}"]
 
 
-def limit_file_size(limit):
+def limit_file_size(limit, windows):
     def set_limit():
-        signal.signal(signal.SIGXFSZ, signal.SIG_IGN)
+        # A Windows program has no SIGXFSZ to ignore: wine, which gets it,
+        # ignores it here so that the program sees a failed write, as on a full disk.
+        if windows:
+            signal.signal(signal.SIGXFSZ, signal.SIG_IGN)
         resource.setrlimit(resource.RLIMIT_FSIZE, (limit, limit))
     return set_limit
+
+
+def run_program(program, folder, stdin, case, windows):
+    """Runs the program in `folder` as the case says (user, umask, file size
+    limit, a reader that closes its end early); the signals are left at their
+    default, as a shell leaves them. Returns the exit status, the standard
+    output the reader took and the standard error."""
+    options = {"cwd": folder, "env": {**os.environ, **case.get("env", {})}, "umask": case.get("umask", -1)}
+    if "user" in case:
+        account = pwd.getpwnam(case["user"])
+        options.update(user=account.pw_uid, group=account.pw_gid, extra_groups=[])
+    if "file_size_limit" in case:
+        options["preexec_fn"] = limit_file_size(case["file_size_limit"], windows)
+    read_limit = case.get("stdout_read_limit")
+    if read_limit is None:
+        given = {"stdin": subprocess.DEVNULL} if stdin is None else {"input": stdin}
+        result = subprocess.run(program, capture_output=True, timeout=TIMEOUT_SECONDS, **given, **options)
+        return result.returncode, result.stdout, result.stderr
+    with tempfile.TemporaryFile() as given, tempfile.TemporaryFile() as stderr:
+        given.write(stdin or b"")
+        given.seek(0)
+        reader, writer = os.pipe()
+        if read_limit == 0:
+            os.close(reader)
+        with subprocess.Popen(program, stdin=given, stdout=writer, stderr=stderr, **options) as process:
+            os.close(writer)
+            stdout = b""
+            if read_limit:
+                with open(reader, "rb", buffering=0) as pipe:
+                    while len(stdout) < read_limit and (chunk := pipe.read(read_limit - len(stdout))):
+                        stdout += chunk
+            process.wait(timeout=TIMEOUT_SECONDS)
+        stderr.seek(0)
+        return process.returncode, stdout, stderr.read()
+
+
+def check_run(windows, expected_stdout, returncode, stdout, stderr):
+    problems = describe_difference("exit status", 0, returncode)
+    problems += describe_difference("standard output", expected_stdout, stdout)
+    if not windows:
+        problems += describe_difference("standard error", b"", stderr)
+    return problems
 
 
 def expected_files(case, windows):
@@ -87,7 +151,7 @@ def expected_files(case, windows):
         if content is ...:
             content = given[name]
         elif windows and isinstance(content, bytes):
-            content = windows_form(content)[:case.get("file_size_limit")]
+            content = windows_form(content)
         files[name] = content
     return files
 
@@ -98,30 +162,25 @@ def run_animdef(case, program, windows):
     stdout = case["stdout"]
     if windows:
         stdout = windows_form(stdout) + (WINDOWS_PAUSE_PROMPT if stdout else b"")
+    stdout = stdout[:case.get("stdout_read_limit")]
     with tempfile.TemporaryDirectory(prefix="animdef-case-") as name:
         folder = Path(name)
-        write_tree(folder, given)
-        limit = case.get("file_size_limit")
-        result = subprocess.run(program + case.get("args", []), cwd=folder, stdin=subprocess.DEVNULL,
-                                capture_output=True, timeout=TIMEOUT_SECONDS,
-                                env={**os.environ, **case.get("env", {})},
-                                preexec_fn=limit_file_size(limit) if limit else None)
-        problems = describe_difference("exit status", 0, result.returncode)
-        problems += describe_difference("standard output", stdout, result.stdout)
+        write_tree(folder, given, case.get("modes", {}))
+        problems = check_run(windows, stdout, *run_program(program + case.get("args", []), folder, None, case, windows))
         actual = read_tree(folder)
         problems += describe_difference("files", sorted(after), sorted(actual))
         for file in sorted(set(after) & set(actual)):
             problems += describe_difference(file, after[file], actual[file])
+        for file, mode in case.get("modes_after", {}).items():
+            problems += describe_difference("mode of " + file, oct(mode), oct(stat.S_IMODE(os.stat(folder / file).st_mode)))
         return problems
 
 
 def run_framelist(case, program, windows):
     stdout = windows_form(case["stdout"]) if windows else case["stdout"]
+    stdout = stdout[:case.get("stdout_read_limit")]
     with tempfile.TemporaryDirectory(prefix="framelist-case-") as folder:
-        result = subprocess.run(program, cwd=folder, input=case["stdin"], capture_output=True,
-                                timeout=TIMEOUT_SECONDS)
-    return (describe_difference("exit status", 0, result.returncode)
-            + describe_difference("standard output", stdout, result.stdout))
+        return check_run(windows, stdout, *run_program(program, folder, case["stdin"], case, windows))
 
 
 def main():
@@ -146,7 +205,8 @@ def main():
     programs = {"animdef": options.animdef, "framelist": options.framelist}
     runners = {"animdef": run_animdef, "framelist": run_framelist}
     failures = 0
-    for key in options.cases or list(cases):
+    chosen = [key for key in options.cases or cases if not (options.windows and cases[key][1].get("posix_only"))]
+    for key in chosen:
         tool, case = cases[key]
         if not programs[tool]:
             parser.error(f"--{tool} is needed for {key}")
@@ -156,7 +216,7 @@ def main():
         for line in problems:
             print("     " + line)
         failures += bool(problems)
-    print(f"{len(options.cases or cases) - failures} passed, {failures} failed")
+    print(f"{len(chosen) - failures} passed, {failures} failed")
     return 1 if failures else 0
 
 

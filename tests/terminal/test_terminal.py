@@ -1,8 +1,9 @@
 #!/usr/bin/env python3
 """The tools on a terminal: framelist shows each prompt before it waits for
 its answer and waits for Enter at the end; animdef, after a failure message,
-prompts and waits for one key, then restores the terminal. Off a terminal,
-animdef neither prompts nor waits.
+prompts and waits for one key, takes all of that key's bytes, then restores
+the terminal with nothing left to read. Off a terminal, animdef neither
+prompts nor waits.
 
   test_terminal.py --animdef PATH --framelist PATH
 """
@@ -45,6 +46,19 @@ class Terminal:
     def type(self, keys):
         os.write(self.master, keys)
 
+    def left_to_read(self):
+        """What a program reading the terminal next would get (taken from it)."""
+        mode = termios.tcgetattr(self.slave)
+        raw = list(mode)
+        raw[3] &= ~termios.ICANON
+        raw[6] = list(mode[6])
+        raw[6][termios.VMIN], raw[6][termios.VTIME] = 0, 0
+        termios.tcsetattr(self.slave, termios.TCSANOW, raw)
+        try:
+            return os.read(self.slave, 4096)
+        finally:
+            termios.tcsetattr(self.slave, termios.TCSANOW, mode)
+
 
 def still_running(process, seconds=0.5):
     try:
@@ -63,23 +77,36 @@ class AnimdefWaitsForAKey(unittest.TestCase):
         self.terminal.close()
         self.folder.cleanup()
 
-    def test_message_then_one_key_on_a_terminal(self):
-        before = termios.tcgetattr(self.terminal.slave)
+    def wait_for(self, key):
+        """Runs animdef to its failure, presses `key`; returns its standard output."""
+        self.terminal.seen = b""
         process = subprocess.Popen([PROGRAMS["animdef"]], cwd=self.folder.name, stdin=self.terminal.slave,
                                    stdout=subprocess.PIPE, stderr=self.terminal.slave)
         try:
             self.terminal.read_until(KEY_PROMPT)
             self.assertTrue(still_running(process), "animdef ended without waiting for a key")
-            self.terminal.type(b"x")
+            self.terminal.type(key)
             self.assertEqual(process.wait(timeout=10), 0)
         finally:
             process.kill()
             stdout = process.stdout.read()
             process.stdout.close()
+        return stdout
+
+    def test_message_then_one_key_on_a_terminal(self):
+        before = termios.tcgetattr(self.terminal.slave)
+        stdout = self.wait_for(b"x")
         self.assertEqual(stdout, b'Erreur d\'ouverture du ficher "DefI.txt"\n')
         self.assertEqual(termios.tcgetattr(self.terminal.slave), before, "the terminal's mode was not restored")
         self.terminal.read_until(KEY_PROMPT + b"\r\n")
         self.assertNotIn(b"x", self.terminal.seen.split(KEY_PROMPT)[1], "the key was echoed")
+
+    def test_a_key_of_several_bytes_is_taken_whole(self):
+        for name, key in (("arrow up", b"\x1b[A"), ("e acute in UTF-8", "\u00e9".encode()),
+                          ("a key and another pending", b"ab")):
+            with self.subTest(name):
+                self.wait_for(key)
+                self.assertEqual(self.terminal.left_to_read(), b"", "the shell would get what was typed")
 
     def test_no_prompt_and_no_wait_off_a_terminal(self):
         result = subprocess.run([PROGRAMS["animdef"]], cwd=self.folder.name, stdin=subprocess.DEVNULL,

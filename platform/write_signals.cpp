@@ -1,0 +1,19 @@
+#include "write_signals.h"
+
+#ifdef _WIN32
+
+void ignoreWriteSignals()
+{
+}
+
+#else
+
+#include <csignal>
+
+void ignoreWriteSignals()
+{
+    std::signal(SIGPIPE, SIG_IGN);
+    std::signal(SIGXFSZ, SIG_IGN);
+}
+
+#endif

@@ -1,0 +1,96 @@
+#include "replace_file.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <set>
+#include <string>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// A fresh folder holding "Def.txt" with `old`, removed afterwards.
+struct Folder {
+    fs::path path;
+    fs::path file;
+
+    explicit Folder(const std::string& old)
+    {
+        std::string name = (fs::temp_directory_path() / "replace-file-XXXXXX").string();
+        path = mkdtemp(name.data());
+        file = path / "Def.txt";
+        std::ofstream(file, std::ios::binary) << old;
+    }
+    ~Folder() { fs::remove_all(path); }
+
+    std::set<std::string> names() const
+    {
+        std::set<std::string> all;
+        for (const fs::directory_entry& entry : fs::directory_iterator(path))
+            all.insert(entry.path().filename().string());
+        return all;
+    }
+};
+
+std::string bytesAt(const fs::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+TEST(ReplaceFile, AbandonedContentLeavesTheOldFileAlone)
+{
+    Folder folder("old\n");
+    FileReplacement replacement;
+    std::FILE* out = beginReplacement(replacement, folder.file.string());
+    ASSERT_NE(out, nullptr);
+    std::fputs("new\n", out);
+    abandonReplacement(replacement);
+    EXPECT_EQ(bytesAt(folder.file), "old\n");
+    EXPECT_EQ(folder.names(), std::set<std::string>{"Def.txt"});
+}
+
+// A reader that opened the old file goes on reading all of it: the new
+// content is a new file put in its place, not the old one rewritten.
+TEST(ReplaceFile, ReaderOfTheOldFileSeesItWhole)
+{
+    Folder folder("old\n");
+    std::ifstream reader(folder.file, std::ios::binary);
+    FileReplacement replacement;
+    std::FILE* out = beginReplacement(replacement, folder.file.string());
+    ASSERT_NE(out, nullptr);
+    std::fputs("new\n", out);
+    ASSERT_TRUE(commitReplacement(replacement));
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(reader), {}), "old\n");
+    EXPECT_EQ(bytesAt(folder.file), "new\n");
+    EXPECT_EQ(folder.names(), std::set<std::string>{"Def.txt"});
+}
+
+// The owner may give the file to one of their groups; root to anyone.
+TEST(ReplaceFile, OwnerGroupAndModeAreKept)
+{
+    if (geteuid() != 0)
+        GTEST_SKIP() << "needs root, to give the file to another owner";
+    Folder folder("old\n");
+    ASSERT_EQ(chown(folder.file.c_str(), 65534, 65534), 0);
+    ASSERT_EQ(chmod(folder.file.c_str(), 02751), 0);
+    FileReplacement replacement;
+    std::FILE* out = beginReplacement(replacement, folder.file.string());
+    ASSERT_NE(out, nullptr);
+    std::fputs("new\n", out);
+    ASSERT_TRUE(commitReplacement(replacement));
+    struct stat status;
+    ASSERT_EQ(stat(folder.file.c_str(), &status), 0);
+    EXPECT_EQ(status.st_uid, 65534u);
+    EXPECT_EQ(status.st_gid, 65534u);
+    EXPECT_EQ(status.st_mode & 07777, 02751u);
+    EXPECT_EQ(bytesAt(folder.file), "new\n");
+}
+
+} // namespace
