@@ -69,6 +69,15 @@ CASES = [
      "given": {"DefI.txt": b"#walk 0.1\r\nw0.png\r\nw1.png\r\nw2.png\r\n#jump 0.25\r\nj0.png\r\nj1.png\r\n"},
      "stdout": b"",
      "after": {"DefI.txt": ..., "Def.txt": WALK_AND_JUMP}},
+    # The README's workflow: a header, then framelist's names appended after
+    # its three prompt lines, with the three empty lines that end them.
+    {"name": "names_appended_by_framelist",
+     "given": {"DefI.txt": b"#run 0.08\nhero/run_0.png\nhero/run_1.png\nhero/run_2.png\n"
+                           b"hero/run_3.png\nhero/run_4.png\nhero/run_5.png\n\n\n\n"},
+     "stdout": b"",
+     "after": {"DefI.txt": ..., "Def.txt": b"SPRITES 6\n\nhero/run_0.png\nhero/run_1.png\nhero/run_2.png\n"
+                                          b"hero/run_3.png\nhero/run_4.png\nhero/run_5.png\n\n"
+                                          b"ANIM run 0 5 0.080000\n"}},
     {"name": "arguments_change_nothing",
      "args": ["--help", "Other.txt"],
      "given": {"DefI.txt": b"#walk 0.1 w0.png w1.png w2.png #jump 0.25 j0.png j1.png\n"},

@@ -22,6 +22,16 @@ CASES = [
     {"name": "answers_on_separate_lines",
      "stdin": b"walk\n3\n.png\n",
      "stdout": listing(b"walk0.png", b"walk1.png", b"walk2.png", b"walk3.png")},
+    # The README's `printf 'hero/run_ 5 .png\n' | framelist | tail -n +4 >> DefI.txt`:
+    # the prompts are the first three lines, and what follows them is the names
+    # and three empty lines.
+    {"name": "answers_piped_for_a_source_list",
+     "stdin": b"hero/run_ 5 .png\n",
+     "stdout": (b"Rentrer le nom du sprite avant le numero et sans le format : \n"
+                b"Rentrer le nombre de sprites (sans compter le sprite 0) :\n"
+                b'Rentrer le format (Exemple : ".png") :\n'
+                b"hero/run_0.png\nhero/run_1.png\nhero/run_2.png\nhero/run_3.png\nhero/run_4.png\nhero/run_5.png\n"
+                b"\n\n\n")},
     {"name": "answers_on_one_line",
      "stdin": b"  walk 3\t.png\n",
      "stdout": listing(b"walk0.png", b"walk1.png", b"walk2.png", b"walk3.png")},

@@ -1,39 +1,110 @@
 #!/usr/bin/env python3
-"""Installs the build into a fresh prefix and packs it as a Debian package;
-checks that both hold exactly the programs and the manual pages, and that
-the pages render without a warning.
+"""Checks what users receive: the install tree and the Debian package of a
+Linux build, or the zip of a Windows cross-build.
 
-  test_install.py BUILD_DIR
+  test_install.py BUILD_DIR            install into a fresh prefix, pack with cpack -G DEB
+  test_install.py --zip ZIP BUILD_DIR  the zip that cpack -G ZIP made in BUILD_DIR
+
+The programs expected are the build's list, packaging/programs.txt (from
+PROGRAMS in the top CMakeLists.txt); each brings the files below.
 """
 
+import gzip
 import os
+import re
 import shutil
 import subprocess
 import sys
 import tempfile
+import zipfile
 from pathlib import Path
 
-FILES = ["bin/animdef", "bin/framelist", "share/man/man1/animdef.1", "share/man/man1/framelist.1"]
+SOURCE = Path(__file__).resolve().parents[2]
+PACKAGE = "sprite-frame-tools"
+DOCS = [f"share/doc/{PACKAGE}/LICENSE", f"share/doc/{PACKAGE}/copyright", f"share/doc/{PACKAGE}/changelog.gz"]
+ENGLISH_PAGE = "share/man/man1/{}.1.gz"
+FRENCH_PAGE = "share/man/fr/man1/{}.1.gz"
+
+
+def linux_files(program):
+    return [f"bin/{program}", ENGLISH_PAGE.format(program), FRENCH_PAGE.format(program)]
+
+
+def windows_files(program):
+    return [f"{program}.exe"]
+
+
+WINDOWS_DOCS = ["README.md", "LICENSE"]
+
+
+def programs(build):
+    return (build / "packaging/programs.txt").read_text().split()
+
+
+def version(build):
+    cache = (build / "CMakeCache.txt").read_text()
+    return re.search(r"^CMAKE_PROJECT_VERSION:STATIC=(.*)$", cache, re.M).group(1)
 
 
 def files_under(folder):
     return sorted(str(p.relative_to(folder)) for p in Path(folder).rglob("*") if not p.is_dir())
 
 
-def main():
-    build = Path(sys.argv[1]).resolve()
+def compare(what, expected, actual):
+    missing, extra = sorted(set(expected) - set(actual)), sorted(set(actual) - set(expected))
+    return [f"{what}: missing {missing}, unexpected {extra}"] if missing or extra else []
+
+
+def page_problems(path, version):
+    """A compressed page must carry no name or time, render without a warning
+    and name the package in its footer; a French page must decode as UTF-8."""
+    problems = []
+    head = path.read_bytes()[:10]
+    if head[3] & 0x08 or head[4:8] != b"\0\0\0\0":
+        problems.append(f"{path.name}: gzip header holds a name or a time (not gzip -n)")
+    env = {**os.environ, "MANWIDTH": "80", "LC_ALL": "C.UTF-8", "LANG": "C.UTF-8"}
+    rendered = subprocess.run(["man", "--warnings", "-E", "UTF-8", "-l", str(path)], capture_output=True, env=env)
+    text = rendered.stdout.decode("utf-8", errors="replace")
+    if rendered.returncode != 0 or rendered.stderr:
+        problems.append(f"{path}: renders with warnings: {rendered.stderr.decode(errors='replace')}")
+    if f"{PACKAGE} {version}" not in text:
+        problems.append(f"{path}: the footer does not name {PACKAGE} {version}")
+    if "/fr/" in str(path) and ("\u00e9" not in text or "\u00c3" in text or "\ufffd" in text):
+        problems.append(f"{path}: the French text does not come out as UTF-8")
+    return problems
+
+
+def doc_problems(root):
+    """The copyright file holds the license's terms; the changelog is gzip -9n."""
+    docs = root / f"share/doc/{PACKAGE}"
+    license_text = (SOURCE / "LICENSE").read_text()
+    copyright = (docs / "copyright").read_text()
+    unfolded = "\n".join("" if line == " ." else line[1:] for line in copyright.splitlines() if line.startswith(" "))
+    problems = []
+    if not copyright.startswith("Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/\n"):
+        problems.append("copyright: not in the machine-readable format")
+    for paragraph in license_text.split("\n\n")[2:]:
+        if paragraph.strip() not in unfolded:
+            problems.append(f"copyright: lacks the license's paragraph {paragraph[:40]!r}...")
+    if gzip.decompress((docs / "changelog.gz").read_bytes()) != (SOURCE / "packaging/changelog").read_bytes():
+        problems.append("changelog.gz: is not packaging/changelog")
+    return problems
+
+
+def check_linux(build):
+    names = programs(build)
+    expected = [f for program in names for f in linux_files(program)] + DOCS
     problems = []
     with tempfile.TemporaryDirectory(prefix="install-") as name:
         prefix = Path(name) / "prefix"
         subprocess.run(["cmake", "--install", str(build), "--prefix", str(prefix)], check=True,
                        stdout=subprocess.DEVNULL)
-        if files_under(prefix) != sorted(FILES):
-            problems.append(f"install tree: expected {FILES}, got {files_under(prefix)}")
-        for page in ("animdef.1", "framelist.1"):
-            rendered = subprocess.run(["man", "--warnings", "-l", str(prefix / "share/man/man1" / page)],
-                                      capture_output=True, env={**os.environ, "MANWIDTH": "80", "LC_ALL": "C.UTF-8"})
-            if rendered.returncode != 0 or rendered.stderr:
-                problems.append(f"{page} renders with warnings: {rendered.stderr.decode(errors='replace')}")
+        problems += compare("install tree", expected, files_under(prefix))
+        for program in names:
+            for page in (ENGLISH_PAGE, FRENCH_PAGE):
+                if (prefix / page.format(program)).exists():
+                    problems += page_problems(prefix / page.format(program), version(build))
+        problems += doc_problems(prefix)
 
         packages = Path(name) / "packages"
         subprocess.run(["cpack", "-G", "DEB", "-B", str(packages)], cwd=build, check=True,
@@ -41,9 +112,35 @@ def main():
         debs = list(packages.glob("*.deb"))
         unpacked = Path(name) / "unpacked"
         subprocess.run(["dpkg-deb", "-x", str(debs[0]), str(unpacked)], check=True)
-        if files_under(unpacked / "usr") != sorted(FILES):
-            problems.append(f"package: expected {FILES} under usr, got {files_under(unpacked)}")
+        problems += compare("package", expected, files_under(unpacked / "usr"))
+        problems += compare("package outside usr", [], [f for f in files_under(unpacked) if not f.startswith("usr/")])
         shutil.rmtree(packages / "_CPack_Packages", ignore_errors=True)
+    return problems
+
+
+def check_zip(zip_path, build):
+    top = f"{PACKAGE}-{version(build)}-win32/"
+    expected = [top + f for program in programs(build) for f in windows_files(program)]
+    expected += [top + f for f in WINDOWS_DOCS]
+    problems = []
+    if zip_path.name != top[:-1] + ".zip":
+        problems.append(f"zip: named {zip_path.name}, expected {top[:-1]}.zip")
+    with zipfile.ZipFile(zip_path) as archive:
+        problems += compare("zip", expected, [n for n in archive.namelist() if not n.endswith("/")])
+        for doc in WINDOWS_DOCS:
+            if top + doc in archive.namelist():
+                source = (SOURCE / doc).read_bytes()
+                if archive.read(top + doc) != source.replace(b"\n", b"\r\n"):
+                    problems.append(f"zip: {doc} is not the source's with CRLF line breaks")
+    return problems
+
+
+def main():
+    args = sys.argv[1:]
+    if args[:1] == ["--zip"]:
+        problems = check_zip(Path(args[1]).resolve(), Path(args[2]).resolve())
+    else:
+        problems = check_linux(Path(args[0]).resolve())
     for problem in problems:
         print(problem)
     print("FAIL" if problems else "ok")

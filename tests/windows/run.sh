@@ -1,30 +1,44 @@
 #!/usr/bin/env bash
-# Cross-builds both tools as 32-bit Windows programs and runs every
-# end-to-end case on the .exe files under wine, with the Windows form of the
+# Cross-builds the tools as 32-bit Windows programs, packs them in the zip
+# that Windows users receive, checks its contents, unpacks it and runs every
+# end-to-end case on its .exe files under wine, with the Windows form of the
 # expected bytes (CRLF, and the interpreter's pause prompt after a failure).
 #
 #   tests/windows/run.sh [BUILD_DIR]     (default: build-win)
 #
-# Needs i686-w64-mingw32-g++ and wine32 (see .ci/run for the packages).
+# Needs i686-w64-mingw32-g++, wine32 and unzip (see .ci/run for the packages).
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 build=${1:-build-win}
 wine=${WINE:-/usr/lib/wine/wine}
 wineserver=${WINESERVER:-/usr/lib/wine/wineserver}
 
-cmake -S . -B "$build" -DCMAKE_TOOLCHAIN_FILE=cmake/i686-w64-mingw32.cmake \
-      -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF
-cmake --build "$build" -j
+# The README's plain cross-build command (the toolchain only matters the first time).
+toolchain=()
+[[ -f $build/CMakeCache.txt ]] || toolchain=(-DCMAKE_TOOLCHAIN_FILE=cmake/i686-w64-mingw32.cmake)
+cmake -S . -B "$build" "${toolchain[@]}"
+cmake --build "$build" -j "${JOBS:-$(nproc)}"
+
+echo "== the zip"
+version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")
+zip=$build/sprite-frame-tools-$version-win32.zip
+rm -f "$zip"
+(cd "$build" && cpack -G ZIP >/dev/null)
+python3 tests/install/test_install.py --zip "$zip" "$build"
 
 # A wine prefix of its own, and one server kept up for the whole suite, so
 # that each case does not pay for a wine start.
-prefix=$(mktemp -d "${TMPDIR:-/tmp}/wine-prefix.XXXXXX")
-export WINEPREFIX=$prefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
-cleanup() { "$wineserver" -k >/dev/null 2>&1 || true; rm -rf "$prefix"; }
+work=$(mktemp -d "${TMPDIR:-/tmp}/windows-suite.XXXXXX")
+export WINEPREFIX=$work/prefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+cleanup() { "$wineserver" -k >/dev/null 2>&1 || true; rm -rf "$work"; }
 trap cleanup EXIT
+mkdir "$WINEPREFIX"
+unzip -q "$zip" -d "$work/unzipped"
+programs=$work/unzipped/sprite-frame-tools-$version-win32
 "$wineserver" -p
 echo "== creating the wine prefix"
 "$wine" cmd /c exit </dev/null >/dev/null 2>&1
 
+echo "== end-to-end cases on the unzipped programs"
 python3 tests/e2e/run_cases.py --windows --wine "$wine" \
-    --animdef "$build/animdef/animdef.exe" --framelist "$build/framelist/framelist.exe"
+    --animdef "$programs/animdef.exe" --framelist "$programs/framelist.exe"
