@@ -1,0 +1,155 @@
+#include "list_checks.h"
+
+#include "frame_order.h"
+#include "source_cursor.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <unordered_map>
+
+namespace {
+
+// The animation being read, and what is known of the list so far.
+struct ListWalk {
+    std::string_view text;
+    ListCheck check;
+    bool numberDue = false;     // the last token was a header
+    SourceToken header;         // the last header
+    std::int64_t frameCount = 0;
+    std::vector<std::string_view> names; // the current animation's frames...
+    std::vector<std::size_t> offsets;    // ...and where they stand
+    std::unordered_map<std::string_view, std::int64_t> firstLines; // animation name -> its header's line
+    std::size_t linesCountedTo = 0;
+    std::int64_t line = 1;
+};
+
+void report(ListWalk& walk, std::size_t offset, std::string message, Severity severity = Severity::warning)
+{
+    walk.check.findings.push_back({offset, severity, std::move(message)});
+}
+
+std::int64_t lineOf(ListWalk& walk, std::size_t offset)
+{
+    walk.line += std::count(walk.text.begin() + static_cast<std::ptrdiff_t>(walk.linesCountedTo),
+                            walk.text.begin() + static_cast<std::ptrdiff_t>(offset), '\n');
+    walk.linesCountedTo = offset;
+    return walk.line;
+}
+
+// What the rest of a token becomes once a number has taken its start.
+std::string becomes(std::string_view rest)
+{
+    if (rest[0] == '#')
+        return quoted(rest) + " becomes a header";
+    if (rest[0] == '\0')
+        return quoted(rest) + " is read as nothing";
+    return quoted(rest) + " becomes a frame name";
+}
+
+void closeAnimation(ListWalk& walk)
+{
+    if (walk.check.animations.empty())
+        return;
+    const CheckedAnimation& animation = walk.check.animations.back();
+    if (animation.last < animation.first)
+        report(walk, animation.offset, "animation " + quoted(animation.name)
+                                           + " has no frame name after its header; its ANIM range is empty");
+    std::size_t slip = findTextOrder(walk.names);
+    if (slip < walk.names.size())
+        report(walk, walk.offsets[slip], "frames of animation " + quoted(animation.name)
+                                             + " are in text order, not numeric order: " + quoted(walk.names[slip])
+                                             + " comes after " + quoted(walk.names[slip - 1]));
+    walk.names.clear();
+    walk.offsets.clear();
+}
+
+void readHeader(ListWalk& walk, const SourceToken& token)
+{
+    closeAnimation(walk);
+    walk.check.animations.push_back({token.name, token.offset, walk.frameCount, walk.frameCount - 1, 0.0f});
+    if (token.name.size() + 1 < token.text.size())
+        report(walk, token.offset, "header " + quoted(token.text) + " holds a NUL byte; its name is cut to "
+                                       + quoted(token.name));
+    auto [first, isNew] = walk.firstLines.try_emplace(token.name, 0);
+    std::int64_t line = lineOf(walk, token.offset);
+    if (isNew)
+        first->second = line;
+    else
+        report(walk, token.offset, "animation name " + quoted(token.name) + " is used a second time; it was first used on line "
+                                       + std::to_string(first->second));
+    walk.header = token;
+    walk.numberDue = true;
+}
+
+void readNumber(ListWalk& walk, const SourceToken& token)
+{
+    walk.check.animations.back().value = token.value;
+    std::string_view number = token.text.substr(0, token.numberLength);
+    if (token.numberLength < token.text.size())
+        report(walk, token.offset, "number " + quoted(token.text) + " stops inside its token: the number is read as "
+                                       + quoted(number) + " and " + becomes(token.text.substr(token.numberLength)));
+    if (std::isinf(token.value))
+        report(walk, token.offset, "number " + quoted(number) + " is beyond the range of single precision; it becomes "
+                                       + (token.value < 0 ? "-inf" : "inf"));
+}
+
+void readFrame(ListWalk& walk, const SourceToken& token, bool keepFrames)
+{
+    if (token.name.size() < token.text.size())
+        report(walk, token.offset, "frame name " + quoted(token.text) + " holds a NUL byte; it is cut to "
+                                       + quoted(token.name));
+    if (walk.check.animations.empty()) {
+        if (!walk.check.refused)
+            report(walk, token.offset, "frame name " + quoted(token.name)
+                                           + " comes before the first header; animdef refuses the list",
+                   Severity::error);
+        walk.check.refused = true;
+        return;
+    }
+    walk.check.animations.back().last = walk.frameCount++;
+    walk.names.push_back(token.name);
+    walk.offsets.push_back(token.offset);
+    if (keepFrames)
+        walk.check.frames.push_back({token.name, token.offset});
+}
+
+void reportMissingNumber(ListWalk& walk)
+{
+    report(walk, walk.header.offset, "header " + quoted(walk.header.text)
+                                         + " has no number after it; the animation's number becomes 0");
+    walk.numberDue = false;
+}
+
+} // namespace
+
+ListCheck checkSourceList(std::string_view text, bool keepFrames)
+{
+    ListWalk walk;
+    walk.text = text;
+    SourceCursor cursor = startSourceList(text);
+    SourceToken token;
+    while (nextToken(cursor, token)) {
+        if (walk.numberDue && token.kind != TokenKind::number)
+            reportMissingNumber(walk);
+        walk.numberDue = false;
+        switch (token.kind) {
+        case TokenKind::header:
+            readHeader(walk, token);
+            break;
+        case TokenKind::number:
+            readNumber(walk, token);
+            break;
+        case TokenKind::frameName:
+            readFrame(walk, token, keepFrames);
+            break;
+        case TokenKind::empty:
+            report(walk, token.offset, "token " + quoted(token.text) + " begins with a NUL byte; it is read as nothing");
+            break;
+        }
+    }
+    if (walk.numberDue)
+        reportMissingNumber(walk);
+    closeAnimation(walk);
+    return std::move(walk.check);
+}
