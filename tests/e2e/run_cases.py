@@ -1,10 +1,12 @@
 #!/usr/bin/env python3
-"""Runs the end-to-end cases of animdef_cases.py and framelist_cases.py.
+"""Runs the end-to-end cases of animdef_cases.py, framelist_cases.py and
+animcheck_cases.py.
 
   run_cases.py --list
-  run_cases.py --animdef PATH --framelist PATH [--windows --wine PATH] [CASE ...]
+  run_cases.py --animdef PATH --framelist PATH --animcheck PATH [--windows --wine PATH] [CASE ...]
 
-A CASE is "animdef/NAME" or "framelist/NAME"; without one, every case runs.
+A CASE is "animdef/NAME", "framelist/NAME" or "animcheck/NAME"; without one,
+every case runs.
 With --windows the programs are Windows executables run under the given
 wine, the expected bytes are the Windows form of the cases' own, and the
 cases marked posix_only are left out.
@@ -22,6 +24,7 @@ import tempfile
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent))
+import animcheck_cases  # noqa: E402
 import animdef_cases  # noqa: E402
 import framelist_cases  # noqa: E402
 
@@ -33,7 +36,7 @@ TIMEOUT_SECONDS = 60
 
 def all_cases():
     cases = {}
-    for tool, module in (("animdef", animdef_cases), ("framelist", framelist_cases)):
+    for tool, module in (("animdef", animdef_cases), ("framelist", framelist_cases), ("animcheck", animcheck_cases)):
         for case in module.CASES:
             key = tool + "/" + case["name"]
             assert key not in cases, "two cases named " + key
@@ -48,8 +51,9 @@ def windows_form(data):
 def write_tree(folder, files, modes):
     for name, content in files.items():
         path = folder / name
+        path.parent.mkdir(parents=True, exist_ok=True)
         if content == DIRECTORY:
-            path.mkdir()
+            path.mkdir(exist_ok=True)
         elif isinstance(content, tuple) and content[0] == "symlink":
             path.symlink_to(content[1])
         elif isinstance(content, tuple):
@@ -183,11 +187,35 @@ def run_framelist(case, program, windows):
         return check_run(windows, stdout, *run_program(program, folder, case["stdin"], case, windows))
 
 
+def run_animcheck(case, program, windows):
+    args, stdout, stderr = case.get("args", []), case["stdout"], case.get("stderr", b"")
+    given = dict(case["given"])
+    if windows:
+        for name in case.get("text_files", []):
+            given[name] = windows_form(given[name])
+        for arg in args:
+            if "/" in arg:
+                stdout = stdout.replace(arg.encode(), arg.replace("/", "\\").encode())
+                stderr = stderr.replace(arg.encode(), arg.replace("/", "\\").encode())
+        args = [arg.replace("/", "\\") for arg in args]
+        stdout, stderr = windows_form(stdout), windows_form(stderr)
+    with tempfile.TemporaryDirectory(prefix="animcheck-case-") as name:
+        folder = Path(name)
+        write_tree(folder, given, {})
+        status, actual_stdout, actual_stderr = run_program(program + args, folder, None, case, windows)
+        problems = describe_difference("exit status", case["status"], status)
+        problems += describe_difference("standard output", stdout, actual_stdout)
+        problems += describe_difference("standard error", stderr, actual_stderr)
+        problems += describe_difference("files", given, read_tree(folder))
+        return problems
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     parser.add_argument("--list", action="store_true", help="print the cases' names and stop")
     parser.add_argument("--animdef", help="the animdef program to run")
     parser.add_argument("--framelist", help="the framelist program to run")
+    parser.add_argument("--animcheck", help="the animcheck program to run")
     parser.add_argument("--windows", action="store_true", help="the programs are Windows executables")
     parser.add_argument("--wine", help="the wine loader that runs them")
     parser.add_argument("cases", nargs="*", help="the cases to run (default: all)")
@@ -202,8 +230,8 @@ def main():
         parser.error("no such case: " + ", ".join(unknown))
 
     launcher = [options.wine] if options.wine else []
-    programs = {"animdef": options.animdef, "framelist": options.framelist}
-    runners = {"animdef": run_animdef, "framelist": run_framelist}
+    programs = {"animdef": options.animdef, "framelist": options.framelist, "animcheck": options.animcheck}
+    runners = {"animdef": run_animdef, "framelist": run_framelist, "animcheck": run_animcheck}
     failures = 0
     chosen = [key for key in options.cases or cases if not (options.windows and cases[key][1].get("posix_only"))]
     for key in chosen:

@@ -1,0 +1,187 @@
+"""End-to-end cases of animcheck.
+
+Each case runs animcheck with `args` in a fresh empty folder that holds
+`given` (file name, with "/" for a subfolder, to bytes or DIRECTORY), with
+no standard input, and expects exactly `status`, `stdout` on standard
+output and `stderr` on standard error (empty when absent); animcheck writes
+no file, so the folder stays as given. Bytes are as on Linux; on Windows
+every "\\n" printed is "\\r\\n", each "/" of a path given in `args` is a "\\"
+(in the arguments and in the findings' FILE alike), and the given files
+named in `text_files` are written with CR LF, as a Windows program writes
+them. `posix_only` leaves the case out of the Windows run.
+"""
+
+import re
+from pathlib import Path
+
+DIRECTORY = "directory"
+
+VERSION = re.search(r"project\([^)]*VERSION (\S+)", (Path(__file__).resolve().parents[2] / "CMakeLists.txt").read_text()).group(1)
+
+USAGE = b"usage: animcheck [--no-files] [PATH]\n"
+
+HELP = (USAGE + b"\n"
+        b"Checks a source list (PATH, DefI.txt by default) for the slips of hand typing\n"
+        b"and prints each as FILE:LINE:COLUMN: warning: MESSAGE (error: when animdef\n"
+        b"refuses the list). Frame files and Def.txt are looked up in the list's folder.\n"
+        b"\n"
+        b"  --no-files  check the list alone; look at no other file\n"
+        b"  --help      print this help and exit\n"
+        b"  --version   print the version and exit\n"
+        b"\n"
+        b"Exit status: 0 no finding, 1 findings, 2 the list cannot be read.\n")
+
+EXAMPLE = (Path(__file__).resolve().parents[2] / "examples" / "DefI.txt").read_bytes()
+EXAMPLE_FRAMES = {"hero": DIRECTORY, **{f"hero/{name}.png": b"" for name in
+                  ["walk_0", "walk_1", "walk_2", "walk_3", "jump_0", "jump_1", "jump_2", "idle_0"]}}
+EXAMPLE_DEFINITION = (b"SPRITES 8\n\nhero/walk_0.png\nhero/walk_1.png\nhero/walk_2.png\nhero/walk_3.png\n\n"
+                      b"hero/jump_0.png\nhero/jump_1.png\nhero/jump_2.png\n\nhero/idle_0.png\n\n"
+                      b"ANIM walk 0 3 0.100000\nANIM jump 4 6 0.250000\nANIM idle 7 7 1.000000\n")
+
+
+def warnings(file, *findings):
+    """The lines of (line, column, message) findings, all warnings."""
+    return b"".join(b"%s:%d:%d: warning: %s\n" % (file.encode(), line, column, message) for line, column, message in findings)
+
+
+CASES = [
+    # A clean list, with its frames and an up-to-date Def.txt, gives nothing.
+    {"name": "clean_example",
+     "given": {"DefI.txt": EXAMPLE, **EXAMPLE_FRAMES, "Def.txt": EXAMPLE_DEFINITION},
+     "text_files": ["Def.txt"],
+     "status": 0, "stdout": b""},
+    {"name": "clean_example_in_a_subfolder",
+     "args": ["game/DefI.txt"],
+     "given": {"game": DIRECTORY, "game/DefI.txt": EXAMPLE,
+               **{"game/" + name: content for name, content in EXAMPLE_FRAMES.items()}},
+     "status": 0, "stdout": b""},
+
+    # The list that animdef refuses: the error stands where animdef stops.
+    {"name": "frame_before_the_first_header",
+     "args": ["--no-files"],
+     "given": {"DefI.txt": b"\n\n  lost.png other.png\n#a 1 x\n"},
+     "status": 1,
+     "stdout": b"DefI.txt:3:3: error: frame name 'lost.png' comes before the first header; animdef refuses the list\n"},
+    {"name": "frame_before_the_first_header_after_a_byte_order_mark",
+     "args": ["--no-files", "list.txt"],
+     "given": {"list.txt": b"\xef\xbb\xbflost.png\r\n#a 1 x\r\n"},
+     "status": 1,
+     "stdout": b"list.txt:1:1: error: frame name 'lost.png' comes before the first header; animdef refuses the list\n"},
+
+    # Numbers: missing, stopping inside their token, beyond single precision.
+    {"name": "header_without_number",
+     "args": ["--no-files"],
+     "given": {"DefI.txt": b"#walk\nw0.png\n#idle #run 0.5 r0\n#end"},
+     "status": 1,
+     "stdout": warnings("DefI.txt",
+                        (1, 1, b"header '#walk' has no number after it; the animation's number becomes 0"),
+                        (3, 1, b"header '#idle' has no number after it; the animation's number becomes 0"),
+                        (3, 1, b"animation 'idle' has no frame name after its header; its ANIM range is empty"),
+                        (4, 1, b"header '#end' has no number after it; the animation's number becomes 0"),
+                        (4, 1, b"animation 'end' has no frame name after its header; its ANIM range is empty"))},
+    {"name": "number_that_stops_inside_its_token",
+     "args": ["--no-files"],
+     "given": {"DefI.txt": b"#a 1.5x\n#idle 0,5\n#run\n0.png\n1.png\n#g 12#h 3 h0\n"},
+     "status": 1,
+     "stdout": warnings("DefI.txt",
+                        (1, 4, b"number '1.5x' stops inside its token: the number is read as '1.5' and 'x' becomes a frame name"),
+                        (2, 7, b"number '0,5' stops inside its token: the number is read as '0' and ',5' becomes a frame name"),
+                        (4, 1, b"number '0.png' stops inside its token: the number is read as '0.' and 'png' becomes a frame name"),
+                        (6, 1, b"animation 'g' has no frame name after its header; its ANIM range is empty"),
+                        (6, 4, b"number '12#h' stops inside its token: the number is read as '12' and '#h' becomes a header"))},
+    {"name": "number_beyond_single_precision",
+     "args": ["--no-files"],
+     "given": {"DefI.txt": b"#a 1e39 x\n#b -1e39 y\n#c 3.4028234e38 z\n#d 1e-50 w\n"},
+     "status": 1,
+     "stdout": warnings("DefI.txt",
+                        (1, 4, b"number '1e39' is beyond the range of single precision; it becomes inf"),
+                        (2, 4, b"number '-1e39' is beyond the range of single precision; it becomes -inf"))},
+
+    # Animations: without frames, named twice.
+    {"name": "animation_without_frames",
+     "args": ["--no-files"],
+     "given": {"DefI.txt": b"#a 1\n#b 2 x\n  #c 3\n"},
+     "status": 1,
+     "stdout": warnings("DefI.txt",
+                        (1, 1, b"animation 'a' has no frame name after its header; its ANIM range is empty"),
+                        (3, 3, b"animation 'c' has no frame name after its header; its ANIM range is empty"))},
+    {"name": "animation_name_used_twice",
+     "args": ["--no-files"],
+     "given": {"DefI.txt": b"#walk 1 a\n#run 1 b\n\n#walk 2 c #Walk 1 d #walk 3 e\n"},
+     "status": 1,
+     "stdout": warnings("DefI.txt",
+                        (4, 1, b"animation name 'walk' is used a second time; it was first used on line 1"),
+                        (4, 21, b"animation name 'walk' is used a second time; it was first used on line 1"))},
+
+    # Bytes: a NUL byte cuts a token, and control or non-ASCII bytes are shown escaped.
+    {"name": "tokens_holding_a_nul_byte",
+     "args": ["--no-files"],
+     "given": {"DefI.txt": b"#w\x00alk 1\nw0\x00.png\n\x00w1.png h\xc3\xa9ros\x1b.png\n"},
+     "status": 1,
+     "stdout": warnings("DefI.txt",
+                        (1, 1, b"header '#w\\x00alk' holds a NUL byte; its name is cut to 'w'"),
+                        (2, 1, b"frame name 'w0\\x00.png' holds a NUL byte; it is cut to 'w0'"),
+                        (3, 1, b"token '\\x00w1.png' begins with a NUL byte; it is read as nothing"))},
+    {"name": "findings_quote_bytes_escaped",
+     "args": ["--no-files"],
+     "given": {"DefI.txt": b"#h\xc3\xa9ros\x7f 1\n#h\xc3\xa9ros\x7f 2 x\r\n#\t"},
+     "status": 1,
+     "stdout": warnings("DefI.txt",
+                        (1, 1, b"animation 'h\\xc3\\xa9ros\\x7f' has no frame name after its header; its ANIM range is empty"),
+                        (2, 1, b"animation name 'h\\xc3\\xa9ros\\x7f' is used a second time; it was first used on line 1"),
+                        (3, 1, b"header '#' has no number after it; the animation's number becomes 0"),
+                        (3, 1, b"animation '' has no frame name after its header; its ANIM range is empty"))},
+
+    # Frame files, looked up beside the list, once a name, reported at each place.
+    {"name": "frame_files_missing_or_folders",
+     "args": ["art/DefI.txt"],
+     "given": {"art": DIRECTORY, "art/DefI.txt": b"#a 1\nw0.png\nw1.png walk\nw1.png\n../DefI.txt\n",
+               "art/w0.png": b"\x89PNG", "art/walk": DIRECTORY, "DefI.txt": b""},
+     "status": 1,
+     "stdout": warnings("art/DefI.txt",
+                        (3, 1, b"frame file 'w1.png' does not exist"),
+                        (3, 8, b"frame file 'walk' is a folder, not a file"),
+                        (4, 1, b"frame file 'w1.png' does not exist"))},
+    {"name": "no_files_looks_at_no_file",
+     "args": ["--no-files"],
+     "given": {"DefI.txt": b"#a 1\nmissing.png\n", "Def.txt": b"SPRITES 0\n\n"},
+     "status": 0, "stdout": b""},
+
+    # Numbered frames in text order; numeric, reverse, ping-pong and padded orders are fine.
+    {"name": "frames_in_text_order",
+     "args": ["--no-files"],
+     "given": {"DefI.txt": b"#walk 0.1\n" + b"".join(b"w_%d.png\n" % i for i in sorted(range(12), key=str))
+               + b"#ok 0.1\n" + b"".join(b"o_%d.png\n" % i for i in range(12))
+               + b"#back 0.1\n" + b"".join(b"b_%d.png\n" % i for i in reversed(range(12)))
+               + b"#pingpong 0.1 p8 p9 p10 p11 p10 p9 p8\n"
+               + b"#padded 0.1\n" + b"".join(b"f_%02d.png\n" % i for i in range(12))
+               + b"#jump 0.1 j1 j10 j2\n"},
+     "status": 1,
+     "stdout": warnings("DefI.txt",
+                        (6, 1, b"frames of animation 'walk' are in text order, not numeric order: 'w_2.png' comes after 'w_11.png'"),
+                        (54, 18, b"frames of animation 'jump' are in text order, not numeric order: 'j2' comes after 'j10'"))},
+
+    # Def.txt beside the list, compared with what animdef would write now.
+    {"name": "definition_file_out_of_date",
+     "given": {"DefI.txt": b"#a 1\nx.png\n", "x.png": b"", "Def.txt": b"SPRITES 0\n\n"},
+     "status": 1,
+     "stdout": warnings("DefI.txt", (1, 1, b"Def.txt is out of date: animdef would now write it differently"))},
+    {"name": "definition_file_up_to_date",
+     "given": {"DefI.txt": b"\xef\xbb\xbf#a 1\r\nx.png\r\n", "x.png": b"",
+               "Def.txt": b"SPRITES 1\n\nx.png\n\nANIM a 0 0 1.000000\n"},
+     "text_files": ["Def.txt"],
+     "status": 0, "stdout": b""},
+
+    # The command line.
+    {"name": "help", "args": ["--help"], "given": {}, "status": 0, "stdout": HELP},
+    {"name": "version", "args": ["--version"], "given": {}, "status": 0,
+     "stdout": b"animcheck " + VERSION.encode() + b"\n"},
+    {"name": "unknown_option", "args": ["--fix"], "given": {"DefI.txt": b"#a 1 x\n"}, "status": 2, "stdout": b"",
+     "stderr": b"animcheck: unknown option --fix\n" + USAGE},
+    {"name": "second_path", "args": ["DefI.txt", "Other.txt"], "given": {"DefI.txt": b"#a 1 x\n"}, "status": 2,
+     "stdout": b"", "stderr": b"animcheck: only one source list may be given\n" + USAGE},
+    {"name": "list_that_cannot_be_read", "args": ["sprites/missing.txt"], "given": {}, "status": 2, "stdout": b"",
+     "stderr": b"animcheck: cannot read sprites/missing.txt: No such file or directory\n"},
+    {"name": "list_that_is_a_folder", "given": {"DefI.txt": DIRECTORY}, "status": 2, "stdout": b"",
+     "stderr": b"animcheck: cannot read DefI.txt: Is a directory\n", "posix_only": True},
+]
