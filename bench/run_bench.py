@@ -1,15 +1,19 @@
 #!/usr/bin/env python3
-"""Times both tools on huge lists against a plain copy of the same bytes.
+"""Times the tools on huge lists against plain copies of the same bytes.
 
-  bench/run_bench.py [--animdef PATH] [--framelist PATH] [--runs N] [--folder DIR]
+  bench/run_bench.py [--build DIR] [--runs N] [--folder DIR]
 
-animdef: a source list of 20,000 animations of 100 frames each (about 80 MB,
-one token a line), compiled by animdef and copied by `cat DefI.txt > Def.txt`
-in alternating runs. framelist: the names characters/hero/walk_0.png through
-characters/hero/walk_5000000.png written to a file, against `cat` of that
-output to a file. Reports the median of the paired time ratios and animdef's
-peak memory against the input's size, and checks that the outputs are exact.
-Run on demand; it is no test.
+animdef, on two shapes of source list of about 80 MB, one token a line:
+"long names" (20,000 animations of 100 names of about 40 bytes) and "short
+names" (20,480 animations of 1,000 names of 1 to 3 bytes). Each run of
+animdef is paired with two copies of the same bytes to a file: `cat`, which
+copies inside the kernel, and `dd bs=128k`, one read and one write of every
+byte in user space. animcheck --no-files is paired with animdef on the long
+names; framelist (5,000,001 names) with `cat` of its output. Each tool is
+also timed against the plain stdio version of it in bench/plain_stdio.c.
+Prints the medians of the paired ratios and animdef's peak memory against
+the input's size, and checks that every output is exact. Run on demand; it
+is no test.
 """
 
 import argparse
@@ -22,30 +26,36 @@ import tempfile
 import time
 from pathlib import Path
 
-ANIMATIONS = 20_000
-FRAMES = 100
 FRAMELIST_ANSWERS = b"characters/hero/walk_\n5000000\n.png\n\n"
+SHORT_NAMES = [b"%d" % i for i in range(1000)]
 
 
 # The lists are made and checked a piece at a time, so that this process stays
 # small: a child's peak memory counts what it shared with its parent at the fork.
 
-def frame_block(a):
-    """Animation a's frame names, one a line."""
-    return b"".join(b"characters/hero/anim_%05d_frame_%03d.png\n" % (a, f) for f in range(FRAMES))
+def long_frames(a):
+    return [b"characters/hero/anim_%05d_frame_%03d.png" % (a, f) for f in range(100)]
 
 
-def source_list():
-    for a in range(ANIMATIONS):
-        yield b"#anim_%05d 0.1\n" % a + frame_block(a)
+def short_frames(a):
+    return SHORT_NAMES
 
 
-def definition_file():
-    yield b"SPRITES %d\n\n" % (ANIMATIONS * FRAMES)
-    for a in range(ANIMATIONS):
-        yield frame_block(a) + b"\n"
-    for a in range(ANIMATIONS):
-        yield b"ANIM anim_%05d %d %d 0.100000\n" % (a, a * FRAMES, a * FRAMES + FRAMES - 1)
+SHAPES = {"long names": (20_000, long_frames, "anim"), "short names": (20_480, short_frames, "tiles")}
+
+
+def source_list(animations, frames, word):
+    for a in range(animations):
+        yield b"#%s_%05d 0.1\n" % (word.encode(), a) + b"".join(name + b"\n" for name in frames(a))
+
+
+def definition_file(animations, frames, word):
+    count = len(frames(0))
+    yield b"SPRITES %d\n\n" % (animations * count)
+    for a in range(animations):
+        yield b"".join(name + b"\n" for name in frames(a)) + b"\n"
+    for a in range(animations):
+        yield b"ANIM %s_%05d %d %d 0.100000\n" % (word.encode(), a, a * count, a * count + count - 1)
 
 
 def framelist_output():
@@ -76,61 +86,103 @@ def run(command, folder, stdin=None, stdout=None):
                                stdout=stdout or subprocess.DEVNULL)
     _, status, usage = os.wait4(process.pid, 0)
     seconds = time.perf_counter() - start
-    if os.waitstatus_to_exitcode(status) != 0:
+    if os.waitstatus_to_exitcode(status) not in (0, 1):
         sys.exit(f"{command[0]} failed with status {status}")
     return seconds, usage.ru_maxrss * 1024
 
 
-def paired(name, tool, copy, runs):
-    """Alternates tool and copy; returns the median ratio and the tool's runs."""
-    tool_runs, copy_runs = [], []
-    tool(), copy()  # warm the caches
+def paired(commands, runs):
+    """Runs the commands in turn, `runs` times after a warm-up; returns each one's runs."""
+    for command in commands.values():
+        command()
+    results = {name: [] for name in commands}
     for _ in range(runs):
-        tool_runs.append(tool())
-        copy_runs.append(copy())
-    ratio = statistics.median(t[0] / c[0] for t, c in zip(tool_runs, copy_runs))
-    print(f"{name}: median {statistics.median(t[0] for t in tool_runs):.3f} s, "
-          f"copy {statistics.median(c[0] for c in copy_runs):.3f} s, median paired ratio {ratio:.2f}x")
-    return ratio, tool_runs
+        for name, command in commands.items():
+            results[name].append(command())
+    return results
+
+
+def median_ratio(results, a, b):
+    return statistics.median(x[0] / y[0] for x, y in zip(results[a], results[b]))
+
+
+def median_time(results, name):
+    return statistics.median(r[0] for r in results[name])
+
+
+def build_plain(folder):
+    program = folder / "plain_stdio"
+    subprocess.run(["cc", "-O2", "-o", str(program), str(Path(__file__).resolve().parent / "plain_stdio.c")], check=True)
+    return str(program)
+
+
+def bench_animdef(shape, folder, tools, runs):
+    animations, frames, word = SHAPES[shape]
+    with open(folder / "DefI.txt", "wb") as file:
+        file.writelines(source_list(animations, frames, word))
+    size = (folder / "DefI.txt").stat().st_size
+    commands = {
+        "animdef": lambda: run([tools["animdef"]], folder),
+        "cat": lambda: run(["sh", "-c", "cat DefI.txt > copy.txt"], folder),
+        "dd": lambda: run(["dd", "if=DefI.txt", "of=copy.txt", "bs=128k", "status=none"], folder),
+    }
+    if shape == "long names":
+        commands["animcheck"] = lambda: run([tools["animcheck"], "--no-files"], folder)
+    results = paired(commands, runs)
+    if file_digest(folder / "Def.txt") != digest(definition_file(animations, frames, word)):
+        sys.exit("animdef wrote a wrong Def.txt")
+    plain = paired({"animdef": lambda: run([tools["animdef"]], folder),
+                    "plain": lambda: run([tools["plain"], "animdef"], folder)}, 3)
+    if file_digest(folder / "Def.txt") != digest(definition_file(animations, frames, word)):
+        sys.exit("the plain version wrote a wrong Def.txt")
+    peak = statistics.median(r[1] for r in results["animdef"])
+    print(f"animdef, {shape} ({size / 1e6:.1f} MB): {median_time(results, 'animdef'):.3f} s; "
+          f"cat {median_time(results, 'cat'):.3f} s, dd {median_time(results, 'dd'):.3f} s; "
+          f"median ratio {median_ratio(results, 'animdef', 'cat'):.2f}x cat, "
+          f"{median_ratio(results, 'animdef', 'dd'):.2f}x dd, {median_ratio(plain, 'animdef', 'plain'):.3f}x plain stdio; "
+          f"peak memory {peak / 1e6:.1f} MB, {peak / size:.2f}x the input")
+    if "animcheck" in results:
+        print(f"animcheck --no-files, {shape}: {median_time(results, 'animcheck'):.3f} s; "
+              f"median ratio {median_ratio(results, 'animcheck', 'animdef'):.2f}x animdef")
+
+
+def bench_framelist(folder, tools, runs):
+    answers = folder / "answers.txt"
+    answers.write_bytes(FRAMELIST_ANSWERS)
+    names, copied = folder / "names.txt", folder / "copy.txt"
+
+    def lister(program):
+        def list_names():
+            with open(answers, "rb") as stdin, open(names, "wb") as stdout:
+                return run(program, folder, stdin, stdout)
+        return list_names
+
+    results = paired({"framelist": lister([tools["framelist"]]),
+                      "cat": lambda: run(["sh", "-c", f"cat '{names}' > '{copied}'"], folder)}, runs)
+    if file_digest(names) != digest(framelist_output()):
+        sys.exit("framelist printed wrong names")
+    plain = paired({"framelist": lister([tools["framelist"]]), "plain": lister([tools["plain"], "framelist"])}, 3)
+    print(f"framelist, 5,000,001 names ({names.stat().st_size / 1e6:.1f} MB): {median_time(results, 'framelist'):.3f} s; "
+          f"cat {median_time(results, 'cat'):.3f} s; median ratio {median_ratio(results, 'framelist', 'cat'):.2f}x cat, "
+          f"{median_ratio(plain, 'framelist', 'plain'):.3f}x plain stdio")
 
 
 def main():
     root = Path(__file__).resolve().parent.parent
     parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
-    parser.add_argument("--animdef", default=root / "build/animdef/animdef")
-    parser.add_argument("--framelist", default=root / "build/framelist/framelist")
-    parser.add_argument("--runs", type=int, default=7, help="paired runs of each tool (default 7)")
+    parser.add_argument("--build", default=root / "build", help="the release build folder (default build/)")
+    parser.add_argument("--runs", type=int, default=9, help="paired runs of each tool (default 9)")
     parser.add_argument("--folder", help="where to write the lists (default: a temporary folder)")
     options = parser.parse_args()
-    animdef, framelist = str(Path(options.animdef).resolve()), str(Path(options.framelist).resolve())
+    build = Path(options.build).resolve()
+    tools = {name: str(build / name / name) for name in ("animdef", "animcheck", "framelist")}
 
     with tempfile.TemporaryDirectory(prefix="bench-", dir=options.folder) as name:
         folder = Path(name)
-        with open(folder / "DefI.txt", "wb") as file:
-            file.writelines(source_list())
-        input_size = (folder / "DefI.txt").stat().st_size
-        print(f"source list: {ANIMATIONS} animations x {FRAMES} frames, {input_size / 1e6:.1f} MB")
-
-        ratio, runs = paired("animdef", lambda: run([animdef], folder),
-                             lambda: run(["sh", "-c", "cat DefI.txt > Def.txt"], folder), options.runs)
-        run([animdef], folder)
-        if file_digest(folder / "Def.txt") != digest(definition_file()):
-            sys.exit("animdef wrote a wrong Def.txt")
-        peak = statistics.median(r[1] for r in runs)
-        print(f"animdef: peak memory {peak / 1e6:.1f} MB, {peak / input_size:.2f}x the input")
-
-        answers = folder / "answers.txt"
-        answers.write_bytes(FRAMELIST_ANSWERS)
-        names, copied = folder / "names.txt", folder / "copy.txt"
-
-        def lister():
-            with open(answers, "rb") as stdin, open(names, "wb") as stdout:
-                return run([framelist], folder, stdin, stdout)
-
-        lister()
-        if file_digest(names) != digest(framelist_output()):
-            sys.exit("framelist printed wrong names")
-        paired("framelist", lister, lambda: run(["sh", "-c", f"cat '{names}' > '{copied}'"], folder), options.runs)
+        tools["plain"] = build_plain(folder)
+        for shape in SHAPES:
+            bench_animdef(shape, folder, tools, options.runs)
+        bench_framelist(folder, tools, options.runs)
     return 0
 
 

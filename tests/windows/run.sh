@@ -41,4 +41,4 @@ echo "== creating the wine prefix"
 
 echo "== end-to-end cases on the unzipped programs"
 python3 tests/e2e/run_cases.py --windows --wine "$wine" \
-    --animdef "$programs/animdef.exe" --framelist "$programs/framelist.exe"
+    --animdef "$programs/animdef.exe" --framelist "$programs/framelist.exe" --animcheck "$programs/animcheck.exe"
