@@ -1,0 +1,195 @@
+#include "preview_command.h"
+
+#include "definition_reader.h"
+#include "frame_path.h"
+#include "frame_url.h"
+#include "preview_page.h"
+#include "project_version.h"
+#include "quoted_token.h"
+#include "replace_file.h"
+
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <map>
+#include <string_view>
+#include <system_error>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr const char* programName = "animpreview";
+constexpr const char* usageLine = "usage: animpreview [-o PAGE] [DEFINITION]\n";
+constexpr const char* helpText =
+    "usage: animpreview [-o PAGE] [DEFINITION]\n"
+    "Writes one HTML page that plays every animation of the definition file\n"
+    "DEFINITION (Def.txt by default), with a strip of each one's frames.\n"
+    "\n"
+    "  -o PAGE     write the page to PAGE (default: DEFINITION with the extension\n"
+    "              .html, Def.html for Def.txt); frame paths are made relative\n"
+    "              to the page's folder\n"
+    "  --help      print this help and exit\n"
+    "  --version   print the version and exit\n"
+    "\n"
+    "Exit status: 0 when the page is written and every frame file was found,\n"
+    "1 when it is written but some frame files are missing, 2 when nothing is\n"
+    "written.\n";
+
+// What the command line asks for.
+struct Options {
+    bool help = false;
+    bool version = false;
+    std::string definition = "Def.txt";
+    std::string page;   // empty: beside the definition file
+    std::string error;  // a usage error, empty when the arguments are valid
+};
+
+Options parseArguments(const std::vector<std::string>& args)
+{
+    Options options;
+    bool definitionGiven = false;
+    bool pageGiven = false;
+    bool optionsEnded = false;
+    for (std::size_t i = 0; i < args.size() && options.error.empty(); ++i) {
+        const std::string& arg = args[i];
+        if (!optionsEnded && arg == "--") {
+            optionsEnded = true;
+        } else if (!optionsEnded && arg == "--help") {
+            options.help = true;
+        } else if (!optionsEnded && arg == "--version") {
+            options.version = true;
+        } else if (!optionsEnded && arg == "-o") {
+            if (i + 1 == args.size())
+                options.error = "option \"-o\" needs a page";
+            else if (pageGiven)
+                options.error = "option \"-o\" given twice";
+            else
+                options.page = args[++i], pageGiven = true;
+        } else if (!optionsEnded && arg.size() > 1 && arg[0] == '-') {
+            options.error = "unknown option " + quotedToken(arg);
+        } else if (definitionGiven) {
+            options.error = "a second definition file " + quotedToken(arg);
+        } else {
+            options.definition = arg;
+            definitionGiven = true;
+        }
+    }
+    if (pageGiven && options.page.empty())
+        options.error = "option \"-o\" needs a page";
+    return options;
+}
+
+void print(std::FILE* stream, std::string_view text)
+{
+    std::fwrite(text.data(), 1, text.size(), stream);
+}
+
+// Reads the whole file; false with errno's reason in `reason` when it cannot.
+bool readWholeFile(const std::string& path, std::string& bytes, std::string& reason)
+{
+    errno = 0;
+    std::FILE* in = std::fopen(path.c_str(), "rb");
+    if (!in) {
+        reason = std::strerror(errno);
+        return false;
+    }
+    char buffer[65536];
+    std::size_t got;
+    while ((got = std::fread(buffer, 1, sizeof buffer, in)) > 0)
+        bytes.append(buffer, got);
+    bool failed = std::ferror(in) != 0;
+    if (failed)
+        reason = std::strerror(errno ? errno : EIO);
+    std::fclose(in);
+    return !failed;
+}
+
+// The warning for a frame file that is no regular file, or empty when it is one.
+std::string frameFileProblem(const fs::path& file)
+{
+    std::error_code error;
+    fs::file_status status = fs::status(file, error);
+    if (fs::is_regular_file(status))
+        return {};
+    if (fs::exists(status))
+        return "is no regular file";
+    return "is missing";
+}
+
+int failure(std::FILE* err, const std::string& message)
+{
+    print(err, std::string(programName) + ": " + message + "\n");
+    return 2;
+}
+
+} // namespace
+
+int runPreview(const std::vector<std::string>& args, std::FILE* out, std::FILE* err)
+{
+    Options options = parseArguments(args);
+    if (!options.error.empty()) {
+        print(err, std::string(programName) + ": " + options.error + "\n" + usageLine);
+        return 2;
+    }
+    if (options.help) {
+        print(out, helpText);
+        return 0;
+    }
+    if (options.version) {
+        print(out, std::string(programName) + " " + projectVersion + "\n");
+        return 0;
+    }
+
+    std::string bytes;
+    std::string reason;
+    if (!readWholeFile(options.definition, bytes, reason))
+        return failure(err, "cannot read " + quotedToken(options.definition) + ": " + reason);
+    Definition definition;
+    DefinitionError error;
+    if (!readDefinition(bytes, definition, error)) {
+        print(err, options.definition + ":" + std::to_string(error.line) + ":" + std::to_string(error.column)
+                       + ": error: " + error.message + "\n");
+        return 2;
+    }
+
+    fs::path definitionPath{options.definition};
+    fs::path pagePath = options.page.empty() ? fs::path(definitionPath).replace_extension(".html")
+                                             : fs::path(options.page);
+    std::error_code noPath;
+    fs::path definitionFolder = fs::absolute(definitionPath, noPath).parent_path();
+    fs::path pageFolder = fs::absolute(pagePath, noPath).parent_path();
+    if (fs::absolute(pagePath, noPath).lexically_normal() == fs::absolute(definitionPath, noPath).lexically_normal())
+        return failure(err, "the page " + quotedToken(pagePath.string()) + " would replace the definition file");
+
+    PageContent content;
+    content.title = options.definition;
+    content.animations = definition.animations;
+    std::map<std::string, std::string> problems;   // one look-up per distinct name
+    bool anyMissing = false;
+    for (const DefinitionFrame& frame : definition.frames) {
+        auto [known, fresh] = problems.try_emplace(frame.name);
+        if (fresh)
+            known->second = frameFileProblem(definitionPath.parent_path() / fs::path(frame.name));
+        if (!known->second.empty()) {
+            print(err, options.definition + ":" + std::to_string(frame.line) + ":1: warning: frame file "
+                           + quotedToken(frame.name) + " " + known->second + "\n");
+            anyMissing = true;
+        }
+        content.frames.push_back({frame.name, frameUrl(framePathFromPage(frame.name, definitionFolder, pageFolder)),
+                                  known->second.empty()});
+    }
+
+    std::string page = previewPage(content);
+    FileReplacement replacement;
+    errno = 0;
+    std::FILE* stream = beginReplacement(replacement, pagePath.string());
+    if (!stream)
+        return failure(err, "cannot write " + quotedToken(pagePath.string()) + ": " + std::strerror(errno));
+    std::fwrite(page.data(), 1, page.size(), stream);
+    errno = 0;
+    if (!commitReplacement(replacement))
+        return failure(err, "cannot write " + quotedToken(pagePath.string()) + ": "
+                                + std::strerror(errno ? errno : EIO));
+    return anyMissing ? 1 : 0;
+}
