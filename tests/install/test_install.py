@@ -13,7 +13,7 @@ import sys
 import tempfile
 from pathlib import Path
 
-FILES = ["bin/animdef", "bin/framelist", "share/man/man1/animdef.1", "share/man/man1/framelist.1"]
+FILES = ["bin/animdef", "bin/animpreview", "bin/framelist", "share/man/man1/animdef.1", "share/man/man1/framelist.1"]
 
 
 def files_under(folder):
