@@ -8,7 +8,7 @@ or only the start of standard output with `stdout_starts`. `page` is the path of
 None when it must write nothing; either way no other file changes. The
 page must hold each of the byte strings in `page_holds`. Cases marked
 `windows` also run on the Windows program under wine (tests/windows/run.sh),
-where the page's line breaks are CRLF.
+where every line break written is CRLF.
 """
 
 DIRECTORY = "directory"
@@ -41,7 +41,7 @@ CASES = [
     {"name": "page_elsewhere_reaches_the_frames",
      "args": ["-o", "out/preview.html", "game/Def.txt"],
      "given": {"game/Def.txt": WALK, **{"game/" + k: v for k, v in WALK_FRAMES.items()}, "out": DIRECTORY},
-     "status": 0, "page": "out/preview.html",
+     "status": 0, "page": "out/preview.html", "windows": True,
      "page_holds": [b'src="../game/hero/w0.png"', b'["../game/hero/w2.png", "hero/w2.png", true]']},
     {"name": "page_in_a_parent_folder",
      "args": ["-o", "preview.html", "game/Def.txt"],

@@ -4,7 +4,8 @@
   run_preview_cases.py --list
   run_preview_cases.py --animpreview PATH --project-version X.Y.Z [--windows --wine PATH] [CASE ...]
 
-Without a CASE every case runs (with --windows, every case marked for Windows).
+Without a CASE every case runs (with --windows, every case marked for Windows,
+expecting CRLF line breaks on standard output and standard error).
 """
 
 import argparse
@@ -42,7 +43,11 @@ def describe_difference(what, expected, actual):
     return [f"{what}: expected {expected!r:.400}, got {actual!r:.400}"]
 
 
-def run_case(case, program, version):
+def windows_form(data):
+    return data.replace(b"\n", b"\r\n")
+
+
+def run_case(case, program, version, windows):
     with tempfile.TemporaryDirectory(prefix="animpreview-case-") as name:
         folder = Path(name)
         write_tree(folder, case["given"])
@@ -51,8 +56,11 @@ def run_case(case, program, version):
                                 capture_output=True, timeout=TIMEOUT_SECONDS)
         after = read_tree(folder)
     problems = describe_difference("exit status", case["status"], result.returncode)
-    problems += describe_difference("standard error", case.get("stderr", b""), result.stderr)
+    stderr = case.get("stderr", b"")
     stdout = case.get("stdout", b"").replace(b"@PROJECT_VERSION@", version.encode())
+    if windows:
+        stderr, stdout = windows_form(stderr), windows_form(stdout)
+    problems += describe_difference("standard error", stderr, result.stderr)
     if "stdout_starts" in case:
         problems += describe_difference("start of standard output", case["stdout_starts"],
                                         result.stdout[:len(case["stdout_starts"])])
@@ -97,7 +105,7 @@ def main():
     program = ([options.wine] if options.wine else []) + [str(Path(options.animpreview).resolve())]
     failures = 0
     for name in chosen:
-        problems = run_case(cases[name], program, options.project_version)
+        problems = run_case(cases[name], program, options.project_version, options.windows)
         print(("FAIL " if problems else "ok   ") + "animpreview/" + name)
         for line in problems:
             print("     " + line)

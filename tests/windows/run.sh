@@ -28,3 +28,7 @@ echo "== creating the wine prefix"
 
 python3 tests/e2e/run_cases.py --windows --wine "$wine" \
     --animdef "$build/animdef/animdef.exe" --framelist "$build/framelist/framelist.exe"
+
+# animpreview: its end-to-end cases marked for Windows.
+python3 tests/preview/run_preview_cases.py --windows --wine "$wine" \
+    --animpreview "$build/animpreview/animpreview.exe"
