@@ -18,6 +18,7 @@ HAIR = (90, 50, 20, 255)
 SKIN = (240, 190, 140, 255)
 SHIRT = (40, 110, 200, 255)
 TROUSERS = (50, 50, 70, 255)
+FAR_TROUSERS = (30, 30, 45, 255)
 BOOTS = (120, 60, 30, 255)
 
 
@@ -33,8 +34,9 @@ def png(pixels):
             + chunk(b"IDAT", zlib.compress(raw, 9)) + chunk(b"IEND", b""))
 
 
-def hero(lift=0, legs=((6, 0), (9, 0)), arms=0):
-    """The hero `lift` pixels up, each leg as (column, forward step), arms swung by `arms`."""
+def hero(lift=0, near=(9, 0), far=(6, 0), arms=0):
+    """The hero `lift` pixels up (negative: crouching), each leg as (column, knee lift),
+    the near one drawn over the far one, the arms swung out by `arms`."""
     pixels = [[CLEAR] * SIZE for _ in range(SIZE)]
 
     def fill(x0, y0, x1, y1, colour):
@@ -42,25 +44,26 @@ def hero(lift=0, legs=((6, 0), (9, 0)), arms=0):
             for x in range(max(x0, 0), min(x1, SIZE)):
                 pixels[y][x] = colour
 
-    fill(6, 1, 10, 2, HAIR)
-    fill(6, 2, 10, 5, SKIN)
-    fill(5, 5, 11, 10, SHIRT)
-    fill(4 - arms, 6, 5 - arms, 9, SKIN)
-    fill(11 + arms, 6, 12 + arms, 9, SKIN)
-    for column, forward in legs:
-        fill(column + forward, 10, column + forward + 2, 14, TROUSERS)
-        fill(column + forward, 14, column + forward + 2 + (forward >= 0), 15, BOOTS)
+    crouch = max(-lift, 0)
+    fill(6, 1 + crouch, 10, 2 + crouch, HAIR)
+    fill(6, 2 + crouch, 10, 5 + crouch, SKIN)
+    fill(5, 5 + crouch, 11, 10, SHIRT)
+    fill(4 - arms, 6 + crouch - arms, 5 - arms, 9 + crouch - arms, SKIN)
+    fill(11 + arms, 6 + crouch - arms, 12 + arms, 9 + crouch - arms, SKIN)
+    for (column, knee), trousers in ((far, FAR_TROUSERS), (near, TROUSERS)):
+        fill(column, 10, column + 2, 14 - knee, trousers)
+        fill(column, 14 - knee, column + 3, 15 - knee, BOOTS)
     return pixels
 
 
 FRAMES = {
-    "walk_0.png": hero(legs=((6, -1), (9, 1)), arms=1),
-    "walk_1.png": hero(legs=((6, 0), (9, 0))),
-    "walk_2.png": hero(legs=((6, 1), (9, -1)), arms=1),
-    "walk_3.png": hero(lift=1, legs=((6, 0), (9, 0))),
-    "jump_0.png": hero(legs=((5, 0), (10, 0)), arms=1),
-    "jump_1.png": hero(lift=1, legs=((6, -1), (9, 1)), arms=1),
-    "jump_2.png": hero(lift=1, legs=((6, 0), (9, 0))),
+    "walk_0.png": hero(near=(4, 0), far=(10, 1), arms=1),
+    "walk_1.png": hero(near=(8, 1), far=(6, 0)),
+    "walk_2.png": hero(near=(10, 1), far=(4, 0), arms=1),
+    "walk_3.png": hero(near=(6, 0), far=(8, 1)),
+    "jump_0.png": hero(lift=-1, near=(9, 0), far=(5, 0), arms=1),
+    "jump_1.png": hero(lift=1, near=(9, 2), far=(5, 2), arms=2),
+    "jump_2.png": hero(near=(9, 0), far=(5, 0), arms=1),
     "idle_0.png": hero(),
 }
 

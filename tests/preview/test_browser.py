@@ -24,6 +24,7 @@ import urllib.parse
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent))
+from headless_chromium import find_chromium, run_chromium, store_settings  # noqa: E402
 from png_files import read_png, solid_png  # noqa: E402
 
 SKIPPED = 77
@@ -118,29 +119,11 @@ class Tools:
                               capture_output=True, timeout=TIMEOUT_SECONDS)
 
     def browse(self, page, *arguments, fragment="", budget_ms=1000, profile=None):
-        """Chromium's standard output for the page at `page` with `fragment`."""
-        with tempfile.TemporaryDirectory(prefix="animpreview-profile-") as fresh:
-            command = [self.chromium, "--headless", "--disable-gpu", "--disable-quic", "--no-first-run",
-                       "--disable-background-networking", "--disable-component-update", "--disable-sync",
-                       "--user-data-dir=" + str(profile or fresh), "--hide-scrollbars",
-                       f"--virtual-time-budget={budget_ms}", *arguments]
-            if os.geteuid() == 0:
-                command.append("--no-sandbox")
-            url = Path(page).resolve().as_uri() + fragment
-            result = subprocess.run(command + [url], cwd=Path(page).parent, stdin=subprocess.DEVNULL,
-                                    capture_output=True, timeout=TIMEOUT_SECONDS)
-        assert result.returncode == 0, f"chromium failed ({result.returncode}): {result.stderr[-2000:]!r}"
-        return result.stdout
+        return run_chromium(self.chromium, page, *arguments, fragment=fragment, budget_ms=budget_ms, profile=profile)
 
     def dom(self, page, fragment="", budget_ms=1000, profile=None):
         return parse_dom(self.browse(page, "--dump-dom", fragment=fragment, budget_ms=budget_ms,
                                      profile=profile).decode("utf-8"))
-
-
-def find_chromium(given):
-    candidates = [given, os.environ.get("CHROMIUM")]
-    candidates += [shutil.which(name) for name in ("chromium", "chromium-browser", "google-chrome")]
-    return next((c for c in candidates if c), None)
 
 
 # --- What the checks look at ----------------------------------------------------------------
@@ -239,10 +222,7 @@ def check_settings_are_remembered(tools, folder):
     page = folder / "Def.html"
     with tempfile.TemporaryDirectory(prefix="animpreview-profile-") as profile:
         for unit, playing in (("fps", "fps"), ("mspf", "ms")):
-            store = folder / f"store-{unit}.html"
-            store.write_text('<script>localStorage.setItem("animpreview.settings", JSON.stringify('
-                             f'{{unit: "{unit}", zoom: "4", background: "dark"}}));</script>')
-            tools.dom(store, budget_ms=100, profile=profile)
+            store_settings(tools.chromium, folder, profile, {"unit": unit, "zoom": "4", "background": "dark"})
             dom = tools.dom(page, budget_ms=600, profile=profile)
             expect_equal(f"{playing} after 600 ms in {unit}", f"{playing[0]}2.png", player_src(dom, playing))
             expect_equal("the background", "dark", dom.one("body").attributes.get("data-background"))
