@@ -62,8 +62,8 @@ def run_case(case, program, version, windows):
         stderr, stdout = windows_form(stderr), windows_form(stdout)
     problems += describe_difference("standard error", stderr, result.stderr)
     if "stdout_starts" in case:
-        problems += describe_difference("start of standard output", case["stdout_starts"],
-                                        result.stdout[:len(case["stdout_starts"])])
+        start = windows_form(case["stdout_starts"]) if windows else case["stdout_starts"]
+        problems += describe_difference("start of standard output", start, result.stdout[:len(start)])
     else:
         problems += describe_difference("standard output", stdout, result.stdout)
     page = case["page"]
