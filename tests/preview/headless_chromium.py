@@ -18,12 +18,13 @@ def find_chromium(given=None):
 
 def run_chromium(chromium, page, *arguments, fragment="", budget_ms=1000, profile=None):
     """Chromium's standard output for the page file `page` with the address fragment `fragment`,
-    after `budget_ms` of virtual time, in the profile folder `profile` (a fresh empty one by default)."""
+    after `budget_ms` of virtual time, in the profile folder `profile` (a fresh empty one by default).
+    Fails when Chromium fails or the page's script throws an error that nothing catches."""
     with tempfile.TemporaryDirectory(prefix="animpreview-profile-") as fresh:
         command = [chromium, "--headless", "--disable-gpu", "--disable-quic", "--no-first-run",
                    "--disable-background-networking", "--disable-component-update", "--disable-sync",
                    "--user-data-dir=" + str(profile or fresh), "--hide-scrollbars",
-                   f"--virtual-time-budget={budget_ms}", *arguments]
+                   "--enable-logging=stderr", "--v=0", f"--virtual-time-budget={budget_ms}", *arguments]
         if os.geteuid() == 0:
             command.append("--no-sandbox")
         url = Path(page).resolve().as_uri() + fragment
@@ -31,6 +32,9 @@ def run_chromium(chromium, page, *arguments, fragment="", budget_ms=1000, profil
                                 capture_output=True, timeout=TIMEOUT_SECONDS)
     if result.returncode != 0:
         raise AssertionError(f"chromium failed ({result.returncode}): {result.stderr[-2000:]!r}")
+    errors = [line for line in result.stderr.splitlines() if b":CONSOLE" in line and b"Uncaught" in line]
+    if errors:
+        raise AssertionError(f"the page's script failed: {errors!r}")
     return result.stdout
 
 

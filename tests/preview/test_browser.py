@@ -331,6 +331,14 @@ def check_screenshot_shows_the_frame(tools, folder):
         expect_equal(f"pixels of the player's {colour[:3]} block", 24 * 24, len(block))
 
 
+def check_no_animations(tools, folder):
+    tools.compile(folder, b"", {})
+    expect_equal("animpreview's status", 0, tools.preview(folder).returncode)
+    dom = tools.dom(folder / "Def.html", "#frame=1", budget_ms=300)
+    expect_equal("the page's note", "No animations.", dom.one("main").one("p", cls="empty").text())
+    expect_equal("the summary", "0 frames, 0 animations", dom.one("p", cls="summary").text())
+
+
 def check_examples_play(tools, folder):
     shutil.copy(tools.examples / "DefI.txt", folder / "DefI.txt")
     shutil.copytree(tools.examples / "hero", folder / "hero")
