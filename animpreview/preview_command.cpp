@@ -85,13 +85,19 @@ void print(std::FILE* stream, std::string_view text)
     std::fwrite(text.data(), 1, text.size(), stream);
 }
 
+// The reason errno gives for the latest failure (an input/output error when it gives none).
+std::string systemReason()
+{
+    return std::strerror(errno ? errno : EIO);
+}
+
 // Reads the whole file; false with errno's reason in `reason` when it cannot.
 bool readWholeFile(const std::string& path, std::string& bytes, std::string& reason)
 {
     errno = 0;
     std::FILE* in = std::fopen(path.c_str(), "rb");
     if (!in) {
-        reason = std::strerror(errno);
+        reason = systemReason();
         return false;
     }
     char buffer[65536];
@@ -100,7 +106,7 @@ bool readWholeFile(const std::string& path, std::string& bytes, std::string& rea
         bytes.append(buffer, got);
     bool failed = std::ferror(in) != 0;
     if (failed)
-        reason = std::strerror(errno ? errno : EIO);
+        reason = systemReason();
     std::fclose(in);
     return !failed;
 }
@@ -121,6 +127,53 @@ int failure(std::FILE* err, const std::string& message)
 {
     print(err, std::string(programName) + ": " + message + "\n");
     return 2;
+}
+
+// The page's frames, each frame file looked up beside the definition file
+// (once per distinct name) and each one missing warned about on `err`.
+// Sets `anyMissing` when a frame file is missing.
+std::vector<PageFrame> lookUpFrames(const Definition& definition, const std::string& definitionName,
+                                    const fs::path& pagePath, std::FILE* err, bool& anyMissing)
+{
+    std::error_code noPath;
+    fs::path definitionPath{definitionName};
+    fs::path definitionFolder = fs::absolute(definitionPath, noPath).parent_path();
+    fs::path pageFolder = fs::absolute(pagePath, noPath).parent_path();
+    std::map<std::string, std::string> problems;
+    std::vector<PageFrame> frames;
+    anyMissing = false;
+    for (const DefinitionFrame& frame : definition.frames) {
+        auto [known, fresh] = problems.try_emplace(frame.name);
+        if (fresh)
+            known->second = frameFileProblem(definitionPath.parent_path() / fs::path(frame.name));
+        if (!known->second.empty()) {
+            print(err, definitionName + ":" + std::to_string(frame.line) + ":1: warning: frame file "
+                           + quotedToken(frame.name) + " " + known->second + "\n");
+            anyMissing = true;
+        }
+        std::string path = framePathFromPage(frame.name, definitionFolder, pageFolder);
+        frames.push_back({frame.name, frameUrl(path), known->second.empty()});
+    }
+    return frames;
+}
+
+// Replaces the file at `path` with `page`; false with the system's reason when it cannot.
+bool writePage(const std::string& path, const std::string& page, std::string& reason)
+{
+    FileReplacement replacement;
+    errno = 0;
+    std::FILE* stream = beginReplacement(replacement, path);
+    if (!stream) {
+        reason = systemReason();
+        return false;
+    }
+    std::fwrite(page.data(), 1, page.size(), stream);
+    errno = 0;
+    if (!commitReplacement(replacement)) {
+        reason = systemReason();
+        return false;
+    }
+    return true;
 }
 
 } // namespace
@@ -153,43 +206,19 @@ int runPreview(const std::vector<std::string>& args, std::FILE* out, std::FILE* 
         return 2;
     }
 
-    fs::path definitionPath{options.definition};
-    fs::path pagePath = options.page.empty() ? fs::path(definitionPath).replace_extension(".html")
+    fs::path pagePath = options.page.empty() ? fs::path(options.definition).replace_extension(".html")
                                              : fs::path(options.page);
     std::error_code noPath;
-    fs::path definitionFolder = fs::absolute(definitionPath, noPath).parent_path();
-    fs::path pageFolder = fs::absolute(pagePath, noPath).parent_path();
-    if (fs::absolute(pagePath, noPath).lexically_normal() == fs::absolute(definitionPath, noPath).lexically_normal())
+    if (fs::absolute(pagePath, noPath).lexically_normal()
+        == fs::absolute(options.definition, noPath).lexically_normal())
         return failure(err, "the page " + quotedToken(pagePath.string()) + " would replace the definition file");
 
     PageContent content;
     content.title = options.definition;
     content.animations = definition.animations;
-    std::map<std::string, std::string> problems;   // one look-up per distinct name
     bool anyMissing = false;
-    for (const DefinitionFrame& frame : definition.frames) {
-        auto [known, fresh] = problems.try_emplace(frame.name);
-        if (fresh)
-            known->second = frameFileProblem(definitionPath.parent_path() / fs::path(frame.name));
-        if (!known->second.empty()) {
-            print(err, options.definition + ":" + std::to_string(frame.line) + ":1: warning: frame file "
-                           + quotedToken(frame.name) + " " + known->second + "\n");
-            anyMissing = true;
-        }
-        content.frames.push_back({frame.name, frameUrl(framePathFromPage(frame.name, definitionFolder, pageFolder)),
-                                  known->second.empty()});
-    }
-
-    std::string page = previewPage(content);
-    FileReplacement replacement;
-    errno = 0;
-    std::FILE* stream = beginReplacement(replacement, pagePath.string());
-    if (!stream)
-        return failure(err, "cannot write " + quotedToken(pagePath.string()) + ": " + std::strerror(errno));
-    std::fwrite(page.data(), 1, page.size(), stream);
-    errno = 0;
-    if (!commitReplacement(replacement))
-        return failure(err, "cannot write " + quotedToken(pagePath.string()) + ": "
-                                + std::strerror(errno ? errno : EIO));
+    content.frames = lookUpFrames(definition, options.definition, pagePath, err, anyMissing);
+    if (!writePage(pagePath.string(), previewPage(content), reason))
+        return failure(err, "cannot write " + quotedToken(pagePath.string()) + ": " + reason);
     return anyMissing ? 1 : 0;
 }
