@@ -42,3 +42,7 @@ echo "== creating the wine prefix"
 echo "== end-to-end cases on the unzipped programs"
 python3 tests/e2e/run_cases.py --windows --wine "$wine" \
     --animdef "$programs/animdef.exe" --framelist "$programs/framelist.exe" --animcheck "$programs/animcheck.exe"
+
+# animpreview: its end-to-end cases marked for Windows.
+python3 tests/preview/run_preview_cases.py --windows --wine "$wine" \
+    --animpreview "$programs/animpreview.exe"

@@ -1,0 +1,188 @@
+#include "definition_reader.h"
+
+#include "quoted_token.h"
+
+#include <charconv>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr std::string_view byteOrderMark = "\xEF\xBB\xBF";
+constexpr std::string_view spritesWord = "SPRITES ";
+constexpr std::string_view animWord = "ANIM ";
+
+bool isBlank(char c)
+{
+    return c == ' ' || c == '\t' || c == '\r' || c == '\v' || c == '\f';
+}
+
+// One line of the file without its line break (LF, or CR LF).
+struct Line {
+    std::string_view text;
+    int number = 0;
+};
+
+std::vector<Line> splitLines(std::string_view bytes)
+{
+    std::vector<Line> lines;
+    int number = 1;
+    while (!bytes.empty()) {
+        std::size_t end = bytes.find('\n');
+        std::string_view text = bytes.substr(0, end);
+        if (end != std::string_view::npos && !text.empty() && text.back() == '\r')
+            text.remove_suffix(1);
+        lines.push_back({text, number++});
+        bytes.remove_prefix(end == std::string_view::npos ? bytes.size() : end + 1);
+    }
+    return lines;
+}
+
+bool fail(DefinitionError& error, int line, std::size_t column, std::string message)
+{
+    error = {line, static_cast<int>(column), std::move(message)};
+    return false;
+}
+
+// A whole field read as a decimal integer, with a '-' sign when `signedValue`.
+bool readInteger(std::string_view field, bool signedValue, std::int64_t& value)
+{
+    if (field.empty() || field[0] == '+' || (!signedValue && field[0] == '-'))
+        return false;
+    auto [end, failure] = std::from_chars(field.data(), field.data() + field.size(), value);
+    return failure == std::errc{} && end == field.data() + field.size();
+}
+
+bool equalsIgnoringCase(std::string_view text, std::string_view lowercase)
+{
+    if (text.size() != lowercase.size())
+        return false;
+    for (std::size_t i = 0; i < text.size(); ++i)
+        if ((text[i] | 0x20) != lowercase[i])
+            return false;
+    return true;
+}
+
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
+
+// The number of an ANIM line: a decimal with an optional sign, point,
+// fraction and exponent, or "inf" or "nan" as a float prints them.
+bool isNumber(std::string_view field)
+{
+    std::size_t i = 0;
+    if (i < field.size() && (field[i] == '-' || field[i] == '+'))
+        ++i;
+    std::string_view rest = field.substr(i);
+    if (equalsIgnoringCase(rest, "inf") || equalsIgnoringCase(rest, "infinity")
+        || equalsIgnoringCase(rest, "nan"))
+        return true;
+    std::size_t digits = 0;
+    for (; i < field.size() && isDigit(field[i]); ++i)
+        ++digits;
+    if (i < field.size() && field[i] == '.')
+        for (++i; i < field.size() && isDigit(field[i]); ++i)
+            ++digits;
+    if (digits == 0)
+        return false;
+    if (i < field.size() && (field[i] == 'e' || field[i] == 'E')) {
+        ++i;
+        if (i < field.size() && (field[i] == '-' || field[i] == '+'))
+            ++i;
+        std::size_t exponentDigits = 0;
+        for (; i < field.size() && isDigit(field[i]); ++i)
+            ++exponentDigits;
+        if (exponentDigits == 0)
+            return false;
+    }
+    return i == field.size();
+}
+
+// Reads "ANIM name first last number" into `animation` (the range is not
+// checked against the frames here).
+bool readAnimLine(const Line& line, DefinitionAnimation& animation, DefinitionError& error)
+{
+    std::string_view fields[4];
+    std::size_t columns[4];
+    std::size_t start = animWord.size();
+    for (int i = 0; i < 4; ++i) {
+        std::size_t end = i < 3 ? line.text.find(' ', start) : line.text.size();
+        if (end == std::string_view::npos)
+            return fail(error, line.number, line.text.size() + 1,
+                        "ANIM line ends early: expected \"ANIM name first last number\"");
+        fields[i] = line.text.substr(start, end - start);
+        columns[i] = start + 1;
+        start = end + 1;
+    }
+    for (int i = 0; i < 4; ++i)
+        for (std::size_t k = 0; k < fields[i].size(); ++k)
+            if (isBlank(fields[i][k]))
+                return fail(error, line.number, columns[i] + k,
+                            "ANIM line holds more than \"ANIM name first last number\": "
+                                + quotedToken(line.text.substr(columns[i] - 1)));
+    animation.name = fields[0];
+    animation.line = line.number;
+    animation.number = fields[3];
+    if (!readInteger(fields[1], false, animation.first))
+        return fail(error, line.number, columns[1], quotedToken(fields[1]) + " is no frame index");
+    if (!readInteger(fields[2], true, animation.last))
+        return fail(error, line.number, columns[2], quotedToken(fields[2]) + " is no frame index");
+    if (!isNumber(fields[3]))
+        return fail(error, line.number, columns[3], quotedToken(fields[3]) + " is no number");
+    return true;
+}
+
+} // namespace
+
+bool readDefinition(std::string_view bytes, Definition& definition, DefinitionError& error)
+{
+    definition = {};
+    if (bytes.substr(0, byteOrderMark.size()) == byteOrderMark)
+        bytes.remove_prefix(byteOrderMark.size());
+    std::vector<Line> lines = splitLines(bytes);
+
+    std::string_view countField;
+    std::int64_t count = 0;
+    if (lines.empty() || lines[0].text.substr(0, spritesWord.size()) != spritesWord)
+        return fail(error, 1, 1, "expected \"SPRITES\" and the number of frames");
+    countField = lines[0].text.substr(spritesWord.size());
+    if (!readInteger(countField, false, count))
+        return fail(error, 1, spritesWord.size() + 1, quotedToken(countField) + " is no frame count");
+
+    for (std::size_t i = 1; i < lines.size(); ++i) {
+        const Line& line = lines[i];
+        if (line.text.empty())
+            continue;
+        if (line.text.substr(0, animWord.size()) == animWord) {
+            DefinitionAnimation animation;
+            if (!readAnimLine(line, animation, error))
+                return false;
+            definition.animations.push_back(std::move(animation));
+            continue;
+        }
+        if (!definition.animations.empty())
+            return fail(error, line.number, 1,
+                        "frame name " + quotedToken(line.text) + " after the ANIM lines");
+        for (std::size_t k = 0; k < line.text.size(); ++k)
+            if (isBlank(line.text[k]))
+                return fail(error, line.number, k + 1,
+                            "frame name " + quotedToken(line.text) + " holds a blank");
+        definition.frames.push_back({std::string(line.text), line.number});
+    }
+
+    auto frameCount = static_cast<std::int64_t>(definition.frames.size());
+    if (count != frameCount)
+        return fail(error, 1, spritesWord.size() + 1,
+                    "the count " + quotedToken(countField) + " does not match the "
+                        + std::to_string(frameCount) + " frame names");
+    for (const DefinitionAnimation& animation : definition.animations) {
+        std::string range = "range " + std::to_string(animation.first) + " to "
+                            + std::to_string(animation.last) + " of " + quotedToken(animation.name);
+        std::size_t firstColumn = animWord.size() + animation.name.size() + 2;
+        if (animation.last < animation.first - 1)
+            return fail(error, animation.line, firstColumn, range + " ends before it begins");
+        if (animation.last >= frameCount)
+            return fail(error, animation.line, firstColumn,
+                        range + " is outside the " + std::to_string(frameCount) + " frames");
+    }
+    return true;
+}

@@ -1,0 +1,29 @@
+#include "frame_path.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// The folder without "." and ".." steps and without a final separator.
+fs::path normalFolder(const fs::path& folder)
+{
+    fs::path normal = folder.lexically_normal();
+    if (!normal.has_filename() && normal.has_relative_path())
+        normal = normal.parent_path();
+    return normal;
+}
+
+} // namespace
+
+std::string framePathFromPage(std::string_view name, const fs::path& definitionFolder,
+                              const fs::path& pageFolder)
+{
+    fs::path frame{std::string(name)};
+    fs::path from = normalFolder(definitionFolder);
+    fs::path to = normalFolder(pageFolder);
+    if (frame.is_absolute() || from == to)
+        return frame.generic_string();
+    fs::path target = (from / frame).lexically_normal();
+    fs::path relative = target.lexically_relative(to);
+    return (relative.empty() ? target : relative).generic_string();
+}

@@ -1,0 +1,119 @@
+"""End-to-end cases of animpreview.
+
+Each case runs animpreview with `args` in a fresh empty folder that holds
+`given` (path to bytes, or DIRECTORY; folders are made as the paths need),
+with no standard input, and expects exactly `status`, `stderr` and `stdout`
+(empty when absent; "@PROJECT_VERSION@" stands for the project's version),
+or only the start of standard output with `stdout_starts`. `page` is the path of the page the run must write, or
+None when it must write nothing; either way no other file changes. The
+page must hold each of the byte strings in `page_holds`. Cases marked
+`windows` also run on the Windows program under wine (tests/windows/run.sh),
+where every line break written is CRLF.
+"""
+
+DIRECTORY = "directory"
+
+USAGE = b"usage: animpreview [-o PAGE] [DEFINITION]\n"
+WALK = (b"SPRITES 3\n\nhero/w0.png\nhero/w1.png\nhero/w2.png\n\n"
+        b"ANIM walk 0 2 0.100000\n")
+WALK_FRAMES = {"hero/w0.png": b"png", "hero/w1.png": b"png", "hero/w2.png": b"png"}
+
+CASES = [
+    # Every frame file found: the page beside the definition file, status 0.
+    {"name": "page_beside_the_definition",
+     "given": {"Def.txt": WALK, **WALK_FRAMES},
+     "status": 0, "page": "Def.html",
+     "page_holds": [b'<img class="frame" data-animation="walk" src="hero/w0.png"', b"<b>2</b> hero/w2.png"]},
+    {"name": "crlf_definition_read_alike",
+     "given": {"Def.txt": WALK.replace(b"\n", b"\r\n"), **WALK_FRAMES},
+     "status": 0, "page": "Def.html", "windows": True,
+     "page_holds": [b'src="hero/w2.png"']},
+    {"name": "definition_named_on_the_command_line",
+     "args": ["game/Anims.txt"],
+     "given": {"game/Anims.txt": WALK, **{"game/" + k: v for k, v in WALK_FRAMES.items()}},
+     "status": 0, "page": "game/Anims.html",
+     "page_holds": [b'src="hero/w1.png"', b"<title>game/Anims.txt - animation preview</title>"]},
+    {"name": "existing_page_replaced_whole",
+     "given": {"Def.txt": WALK, **WALK_FRAMES, "Def.html": b"old page " * 10000},
+     "status": 0, "page": "Def.html", "page_holds": [b"<!DOCTYPE html>\n"]},
+
+    # With -o the frame paths lead from the page's folder.
+    {"name": "page_elsewhere_reaches_the_frames",
+     "args": ["-o", "out/preview.html", "game/Def.txt"],
+     "given": {"game/Def.txt": WALK, **{"game/" + k: v for k, v in WALK_FRAMES.items()}, "out": DIRECTORY},
+     "status": 0, "page": "out/preview.html", "windows": True,
+     "page_holds": [b'src="../game/hero/w0.png"', b'["../game/hero/w2.png", "hero/w2.png", true]']},
+    {"name": "page_in_a_parent_folder",
+     "args": ["-o", "preview.html", "game/Def.txt"],
+     "given": {"game/Def.txt": WALK, **{"game/" + k: v for k, v in WALK_FRAMES.items()}},
+     "status": 0, "page": "preview.html",
+     "page_holds": [b'src="game/hero/w0.png"']},
+
+    # Missing frame files: one warning each at the name's line, the page still written.
+    {"name": "missing_frames_warned_with_their_lines",
+     "given": {"Def.txt": WALK, "hero/w1.png": b"png", "hero/w2.png": DIRECTORY},
+     "status": 1, "page": "Def.html", "windows": True,
+     "stderr": b"Def.txt:3:1: warning: frame file \"hero/w0.png\" is missing\n"
+               b"Def.txt:5:1: warning: frame file \"hero/w2.png\" is no regular file\n",
+     "page_holds": [b'<div class="stage missing"><img class="frame" data-animation="walk" src="hero/w0.png"']},
+    {"name": "every_use_of_a_missing_frame_warned",
+     "given": {"Def.txt": b"SPRITES 3\n\nx\xe9.png\nok.png\nx\xe9.png\n\nANIM a 0 2 1.000000\n", "ok.png": b"png"},
+     "status": 1, "page": "Def.html",
+     "stderr": b"Def.txt:3:1: warning: frame file \"x\\xe9.png\" is missing\n"
+               b"Def.txt:5:1: warning: frame file \"x\\xe9.png\" is missing\n"},
+
+    # A definition file that does not follow the format: the error, status 2, no page.
+    {"name": "count_not_matching_the_names",
+     "given": {"Def.txt": b"SPRITES 4\n\na\nb\n\nANIM w 0 1 0.100000\n", "Def.html": b"old"},
+     "status": 2, "page": None,
+     "stderr": b"Def.txt:1:9: error: the count \"4\" does not match the 2 frame names\n"},
+    {"name": "range_outside_the_names",
+     "given": {"Def.txt": b"SPRITES 2\r\n\r\na\r\nb\r\n\r\nANIM w 0 1 0.100000\r\nANIM j 1 2 0.250000\r\n"},
+     "status": 2, "page": None,
+     "stderr": b"Def.txt:7:8: error: range 1 to 2 of \"j\" is outside the 2 frames\n"},
+    {"name": "malformed_anim_line",
+     "given": {"Def.txt": b"SPRITES 1\n\na\n\nANIM w 0 x 0.1\n"},
+     "status": 2, "page": None,
+     "stderr": b"Def.txt:5:10: error: \"x\" is no frame index\n"},
+    {"name": "source_list_given_instead",
+     "args": ["DefI.txt"],
+     "given": {"DefI.txt": b"#walk 0.1\nw0.png\n"},
+     "status": 2, "page": None,
+     "stderr": b"DefI.txt:1:1: error: expected \"SPRITES\" and the number of frames\n"},
+
+    # Nothing can be read or written.
+    {"name": "no_definition_file",
+     "given": {},
+     "status": 2, "page": None,
+     "stderr": b"animpreview: cannot read \"Def.txt\": No such file or directory\n"},
+    {"name": "definition_is_a_folder",
+     "given": {"Def.txt": DIRECTORY},
+     "status": 2, "page": None,
+     "stderr": b"animpreview: cannot read \"Def.txt\": Is a directory\n"},
+    {"name": "page_is_a_folder",
+     "given": {"Def.txt": WALK, **WALK_FRAMES, "Def.html": DIRECTORY},
+     "status": 2, "page": None,
+     "stderr": b"animpreview: cannot write \"Def.html\": Is a directory\n"},
+    {"name": "page_would_replace_the_definition",
+     "args": ["-o", "./Def.txt"],
+     "given": {"Def.txt": WALK, **WALK_FRAMES},
+     "status": 2, "page": None,
+     "stderr": b"animpreview: the page \"./Def.txt\" would replace the definition file\n"},
+
+    # The command line.
+    {"name": "help", "args": ["--help"], "given": {}, "status": 0, "page": None,
+     "stdout_starts": USAGE},
+    {"name": "version", "args": ["--version"], "given": {}, "status": 0, "page": None,
+     "stdout": b"animpreview @PROJECT_VERSION@\n"},
+    {"name": "unknown_option", "args": ["--frames"], "given": {"Def.txt": WALK}, "status": 2, "page": None,
+     "stderr": b"animpreview: unknown option \"--frames\"\n" + USAGE},
+    {"name": "second_definition", "args": ["Def.txt", "Other.txt"], "given": {"Def.txt": WALK},
+     "status": 2, "page": None,
+     "stderr": b"animpreview: a second definition file \"Other.txt\"\n" + USAGE},
+    {"name": "page_option_without_page", "args": ["-o"], "given": {"Def.txt": WALK}, "status": 2, "page": None,
+     "stderr": b"animpreview: option \"-o\" needs a page\n" + USAGE},
+    {"name": "dash_dash_ends_the_options",
+     "args": ["--", "-Def.txt"],
+     "given": {"-Def.txt": WALK, **WALK_FRAMES},
+     "status": 0, "page": "-Def.html"},
+]

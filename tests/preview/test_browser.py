@@ -1,0 +1,395 @@
+#!/usr/bin/env python3
+"""The preview page in headless Chromium.
+
+  test_browser.py --list
+  test_browser.py --animdef PATH --animpreview PATH --examples DIR [--chromium PATH] CHECK ...
+
+Each check makes a few tiny PNG frames, compiles a source list with animdef,
+writes the page with animpreview and looks at what Chromium shows: the DOM
+after a given virtual play time (--dump-dom with --virtual-time-budget, so
+the result does not depend on the machine's speed), or a screenshot.
+Chromium is --chromium, else $CHROMIUM, else the first of chromium,
+chromium-browser, google-chrome on PATH; without one every check is skipped
+(exit status 77).
+"""
+
+import argparse
+import html.parser
+import os
+import shutil
+import subprocess
+import sys
+import tempfile
+import urllib.parse
+from pathlib import Path
+
+sys.path.insert(0, str(Path(__file__).resolve().parent))
+from headless_chromium import find_chromium, run_chromium, store_settings  # noqa: E402
+from png_files import read_png, solid_png  # noqa: E402
+
+SKIPPED = 77
+TIMEOUT_SECONDS = 60
+RED, GREEN, BLUE, YELLOW = (255, 0, 0, 255), (0, 255, 0, 255), (0, 0, 255, 255), (255, 255, 0, 255)
+
+
+# --- The page's DOM, as Chromium serialises it ---------------------------------------------
+
+class Element:
+    def __init__(self, tag, attributes, parent):
+        self.tag, self.attributes, self.parent = tag, dict(attributes), parent
+        self.children = []   # elements and strings
+
+    def classes(self):
+        return (self.attributes.get("class") or "").split()
+
+    def text(self):
+        return "".join(child if isinstance(child, str) else child.text() for child in self.children)
+
+    def all(self, tag=None, cls=None, **attributes):
+        """Every element below this one with that tag, class and attribute values."""
+        found = []
+        for child in self.children:
+            if isinstance(child, Element):
+                if ((tag is None or child.tag == tag) and (cls is None or cls in child.classes())
+                        and all(child.attributes.get(k.replace("_", "-")) == v for k, v in attributes.items())):
+                    found.append(child)
+                found += child.all(tag, cls, **attributes)
+        return found
+
+    def one(self, tag=None, cls=None, **attributes):
+        found = self.all(tag, cls, **attributes)
+        assert len(found) == 1, f"expected one {tag}.{cls} {attributes}, found {len(found)}"
+        return found[0]
+
+
+VOID_ELEMENTS = {"area", "base", "br", "col", "embed", "hr", "img", "input", "link", "meta", "source", "wbr"}
+
+
+class TreeBuilder(html.parser.HTMLParser):
+    def __init__(self):
+        super().__init__(convert_charrefs=True)
+        self.root = self.current = Element("#document", {}, None)
+
+    def handle_starttag(self, tag, attrs):
+        element = Element(tag, attrs, self.current)
+        self.current.children.append(element)
+        if tag not in VOID_ELEMENTS:
+            self.current = element
+
+    def handle_endtag(self, tag):
+        node = self.current
+        while node is not None and node.tag != tag:
+            node = node.parent
+        if node is not None and node.parent is not None:
+            self.current = node.parent
+
+    def handle_data(self, data):
+        self.current.children.append(data)
+
+
+def parse_dom(text):
+    builder = TreeBuilder()
+    builder.feed(text)
+    builder.close()
+    return builder.root
+
+
+# --- Running the tools and the browser ------------------------------------------------------
+
+class Tools:
+    def __init__(self, options, chromium):
+        self.animdef = str(Path(options.animdef).resolve())
+        self.animpreview = str(Path(options.animpreview).resolve())
+        self.examples = Path(options.examples)
+        self.chromium = chromium
+
+    def compile(self, folder, source_list, frames):
+        """Writes the frames (name to bytes) and DefI.txt into `folder`, then runs animdef there."""
+        for name, data in frames.items():
+            path = folder / name
+            path.parent.mkdir(parents=True, exist_ok=True)
+            path.write_bytes(data)
+        (folder / "DefI.txt").write_bytes(source_list)
+        subprocess.run([self.animdef], cwd=folder, stdin=subprocess.DEVNULL, check=True,
+                       capture_output=True, timeout=TIMEOUT_SECONDS)
+        assert (folder / "Def.txt").exists(), "animdef wrote no Def.txt"
+
+    def preview(self, folder, *args):
+        return subprocess.run([self.animpreview, *args], cwd=folder, stdin=subprocess.DEVNULL,
+                              capture_output=True, timeout=TIMEOUT_SECONDS)
+
+    def browse(self, page, *arguments, fragment="", budget_ms=1000, profile=None):
+        return run_chromium(self.chromium, page, *arguments, fragment=fragment, budget_ms=budget_ms, profile=profile)
+
+    def dom(self, page, fragment="", budget_ms=1000, profile=None):
+        return parse_dom(self.browse(page, "--dump-dom", fragment=fragment, budget_ms=budget_ms,
+                                     profile=profile).decode("utf-8"))
+
+
+# --- What the checks look at ----------------------------------------------------------------
+
+def player(dom, name):
+    return dom.one("img", cls="frame", data_animation=name)
+
+
+def player_src(dom, name):
+    return player(dom, name).attributes["src"]
+
+
+def section_of(element):
+    while "animation" not in element.classes():
+        element = element.parent
+    return element
+
+
+def is_missing(stage):
+    return "missing" in stage.classes()
+
+
+def expect_equal(what, expected, actual):
+    assert expected == actual, f"{what}: expected {expected!r}, got {actual!r}"
+
+
+FOUR_THREE_ONE = (b"#walk 0.25\nw0.png w1.png w2.png w3.png\n#jump 0.25\nj0.png j1.png j2.png\n"
+                  b"#idle 1\ni0.png\n#none 1\n")
+
+
+def four_three_one_frames():
+    colours = [RED, GREEN, BLUE, YELLOW]
+    frames = {f"w{k}.png": solid_png(2, 2, colours[k]) for k in range(4)}
+    frames.update({f"j{k}.png": solid_png(2, 2, colours[k]) for k in range(3)})
+    frames["i0.png"] = solid_png(2, 2, RED)
+    return frames
+
+
+# --- The checks -----------------------------------------------------------------------------
+
+def check_fragment_stops_the_players(tools, folder):
+    tools.compile(folder, FOUR_THREE_ONE, four_three_one_frames())
+    expect_equal("animpreview's status", 0, tools.preview(folder).returncode)
+    page = folder / "Def.html"
+
+    dom = tools.dom(page, "#frame=2", budget_ms=1300)
+    expect_equal("walk at #frame=2", "w2.png", player_src(dom, "walk"))
+    expect_equal("jump at #frame=2", "j2.png", player_src(dom, "jump"))
+    expect_equal("idle at #frame=2 (modulo 1)", "i0.png", player_src(dom, "idle"))
+    walk = section_of(player(dom, "walk"))
+    expect_equal("walk's current strip frame", ["2"],
+                 [item.attributes["data-frame"] for item in walk.all("li", cls="current")])
+    expect_equal("walk's position", "frame 2 of 4 (global 2)", walk.one(cls="position").text())
+    expect_equal("walk's play button", "Play", walk.one("button", cls="play").text())
+    none = [s for s in dom.all("section", cls="animation") if s.one(cls="animation-name").text() == "none"]
+    expect_equal("the empty animation's note", "No frames: the range 8 to 7 is empty.", none[0].one(cls="empty").text())
+    expect_equal("players of the empty animation", [], none[0].all("img"))
+
+    dom = tools.dom(page, "#frame=-1", budget_ms=300)
+    expect_equal("walk at #frame=-1", "w3.png", player_src(dom, "walk"))
+    expect_equal("jump at #frame=-1", "j2.png", player_src(dom, "jump"))
+
+    # One animation stopped, the others still playing (0.25 s a frame: frame 2 at 600 ms).
+    dom = tools.dom(page, "#animation=jump&frame=1", budget_ms=600)
+    expect_equal("jump at #animation=jump&frame=1", "j1.png", player_src(dom, "jump"))
+    expect_equal("walk playing on", "w2.png", player_src(dom, "walk"))
+
+
+def check_plays_at_the_number(tools, folder):
+    tools.compile(folder, b"#walk 0.25\nw0.png w1.png w2.png w3.png\n#still 0\ns0.png s1.png\n#inf 1e39\nn0.png n1.png\n",
+                  {**{f"w{k}.png": solid_png(1, 1, RED) for k in range(4)},
+                   "s0.png": solid_png(1, 1, RED), "s1.png": solid_png(1, 1, RED),
+                   "n0.png": solid_png(1, 1, RED), "n1.png": solid_png(1, 1, RED)})
+    expect_equal("animpreview's status", 0, tools.preview(folder).returncode)
+    page = folder / "Def.html"
+    for budget, frame in ((100, 0), (600, 2), (900, 3), (1100, 0)):
+        dom = tools.dom(page, budget_ms=budget)
+        expect_equal(f"walk after {budget} ms at 0.25 s a frame", f"w{frame}.png", player_src(dom, "walk"))
+    for name, number, first in (("still", "0.000000", "s0.png"), ("inf", "inf", "n0.png")):
+        expect_equal(f"{name} after 1100 ms", first, player_src(dom, name))
+        section = section_of(player(dom, name))
+        note = section.one("p", cls="note")
+        expect_equal(f"{name}'s note", f"Shown still: {number} seconds per frame gives no positive finite duration.",
+                     note.text())
+        assert "hidden" not in note.attributes, f"{name}'s note is hidden"
+        assert "disabled" in section.one("button", cls="play").attributes, f"{name} can be played"
+    assert "hidden" in section_of(player(dom, "walk")).one("p", cls="note").attributes, "walk has a note"
+
+
+def check_settings_are_remembered(tools, folder):
+    # 4 frames per second, or 250 milliseconds per frame: frame 2 after 600 ms either way.
+    tools.compile(folder, b"#fps 4\nf0.png f1.png f2.png f3.png\n#ms 250\nm0.png m1.png m2.png m3.png\n",
+                  {**{f"f{k}.png": solid_png(3, 2, RED) for k in range(4)},
+                   **{f"m{k}.png": solid_png(3, 2, RED) for k in range(4)}})
+    expect_equal("animpreview's status", 0, tools.preview(folder).returncode)
+    page = folder / "Def.html"
+    with tempfile.TemporaryDirectory(prefix="animpreview-profile-") as profile:
+        for unit, playing in (("fps", "fps"), ("mspf", "ms")):
+            store_settings(tools.chromium, folder, profile, {"unit": unit, "zoom": "4", "background": "dark"})
+            dom = tools.dom(page, budget_ms=600, profile=profile)
+            expect_equal(f"{playing} after 600 ms in {unit}", f"{playing[0]}2.png", player_src(dom, playing))
+            expect_equal("the background", "dark", dom.one("body").attributes.get("data-background"))
+            expect_equal("the zoomed player's size", "width: 12px; height: 8px;",
+                         player(dom, playing).attributes.get("style"))
+
+
+def check_missing_frames_shown(tools, folder):
+    tools.compile(folder, b"#a 1\na0.png a1.png a2.png\n",
+                  {"a0.png": solid_png(2, 2, RED), "a2.png": b"not a PNG file"})
+    result = tools.preview(folder)
+    expect_equal("animpreview's status", 1, result.returncode)
+    expect_equal("animpreview's warnings", b'Def.txt:4:1: warning: frame file "a1.png" is missing\n', result.stderr)
+    page = folder / "Def.html"
+    for k, missing in ((0, False), (1, True), (2, True)):
+        dom = tools.dom(page, f"#frame={k}", budget_ms=500)
+        stage = player(dom, "a").parent
+        expect_equal(f"frame {k} missing in the player", missing, is_missing(stage))
+        expect_equal(f"the player's src at frame {k}", f"a{k}.png", player_src(dom, "a"))
+        if missing:
+            expect_equal("the player's missing box", f"missinga{k}.png", stage.one(cls="missing-box").text())
+        strip = [item.one(cls="stage") for item in section_of(player(dom, "a")).all("li", cls="strip-frame")]
+        expect_equal("missing frames in the strip", [False, True, True], [is_missing(s) for s in strip])
+        expect_equal("the strip's missing box", "missinga1.png", strip[1].one(cls="missing-box").text())
+
+
+HOSTILE_ANIMATIONS = [
+    b"<b>bold</b>",
+    b'"><svg/onload=document.body.setAttribute("data-pwned",1)>',
+    b"</script><script>document.body.setAttribute('data-pwned',2)</script>",
+    b"\\\");document.body.setAttribute('data-pwned',3);//",
+    b"&amp;\xc3\xa9t\xc3\xa9+%41",
+]
+HOSTILE_FRAMES = [
+    b"a#b.png", b"50%25.png", b"why?.png", b"\"q'.png", b"\xc3\xa9t\xc3\xa9.png", b"x&amp;y.png",
+    b"\"><img/src=x/onerror=document.body.setAttribute('data-pwned',4)>.png",
+    b"</script><script>document.body.setAttribute('data-pwned',5)</script>.png",
+]
+PAGE_TAGS = {"#document", "html", "head", "meta", "title", "style", "body", "header", "h1", "p", "form", "label",
+             "select", "option", "main", "section", "h2", "span", "div", "img", "br", "button", "ol", "li", "b",
+             "script"}
+PAGE_ATTRIBUTES = {"lang", "charset", "name", "content", "data-background", "class", "id", "value", "data-index",
+                   "hidden", "data-animation", "src", "alt", "type", "title", "data-frame", "style", "disabled"}
+
+
+def check_hostile_names_inject_nothing(tools, folder):
+    # Names hold no blanks (animdef splits at them). Each animation gets every frame.
+    frames = HOSTILE_FRAMES
+    source = b"".join(b"#" + name + b" 1\n" + b"\n".join(frames) + b"\n" for name in HOSTILE_ANIMATIONS)
+    tools.compile(folder, source, {os.fsdecode(name): solid_png(2, 2, GREEN) for name in frames})
+    result = tools.preview(folder)
+    expect_equal("animpreview's status and warnings", (0, b""), (result.returncode, result.stderr))
+    page = folder / "Def.html"
+    for fragment in ("#frame=1", ""):
+        dom = tools.dom(page, fragment, budget_ms=800)
+        tags = {element.tag for element in [dom] + dom.all()}
+        assert tags <= PAGE_TAGS, f"elements the page did not make: {tags - PAGE_TAGS}"
+        attributes = {name for element in dom.all() for name in element.attributes}
+        assert attributes <= PAGE_ATTRIBUTES, f"attributes the page did not make: {attributes - PAGE_ATTRIBUTES}"
+        expect_equal("script elements", 1, len(dom.all("script")))
+        expect_equal("the title", "Def.txt - animation preview", dom.one("title").text())
+        names = [section.one(cls="animation-name").text() for section in dom.all("section", cls="animation")]
+        expect_equal("the animations' names", [name.decode() for name in HOSTILE_ANIMATIONS], names)
+        for name in HOSTILE_ANIMATIONS:
+            section = section_of(player(dom, name.decode()))
+            strip = section.all("li", cls="strip-frame")
+            expect_equal("the strip's names", [name.decode() for name in frames],
+                         [item.one(cls="caption").text().split(" ", 1)[1] for item in strip])
+            expect_equal("the strip's addresses", [urllib.parse.quote(name, safe="/") for name in frames],
+                         [item.one("img").attributes["src"] for item in strip])
+            missing = [frames[k] for k, item in enumerate(strip) if is_missing(item.one(cls="stage"))]
+            expect_equal("frames that did not load", [], missing)
+            if fragment:
+                expect_equal("the player's src at #frame=1", urllib.parse.quote(frames[1], safe="/"),
+                             player_src(dom, name.decode()))
+
+    # Each player stops alone when the fragment names it.
+    for k, name in enumerate(HOSTILE_ANIMATIONS):
+        dom = tools.dom(page, "#animation=" + urllib.parse.quote(name, safe="") + f"&frame={k + 2}", budget_ms=300)
+        expect_equal(f"animation {name!r} stopped on its frame {k + 2}",
+                     urllib.parse.quote(frames[k + 2], safe="/"), player_src(dom, name.decode()))
+        expect_equal("the play button", "Play", section_of(player(dom, name.decode())).one("button", cls="play").text())
+
+
+def check_screenshot_shows_the_frame(tools, folder):
+    tools.compile(folder, b"#colours 1\nred.png green.png blue.png\n",
+                  {"red.png": solid_png(24, 24, RED), "green.png": solid_png(24, 24, GREEN),
+                   "blue.png": solid_png(24, 24, BLUE)})
+    expect_equal("animpreview's status", 0, tools.preview(folder).returncode)
+    for k, colour in enumerate((RED, GREEN, BLUE)):
+        shot = folder / f"shot{k}.png"
+        tools.browse(folder / "Def.html", "--screenshot=" + str(shot), "--window-size=640,480",
+                     fragment=f"#frame={k}", budget_ms=500)
+        width, height, rows = read_png(shot.read_bytes())
+
+        def near(pixel, expected):
+            return all(abs(a - b) <= 8 for a, b in zip(pixel, expected))
+
+        # The player stands above the strip: the first rows that hold a frame colour are its.
+        hits = [(y, x, c) for y, row in enumerate(rows) for x, pixel in enumerate(row)
+                for c in (RED, GREEN, BLUE) if near(pixel, c)]
+        assert hits, f"no frame colour in the screenshot of #frame={k}"
+        top = hits[0][0]
+        block = [(y, x) for y, x, c in hits if c == colour and top <= y < top + 24]
+        expect_equal(f"the player's colour at #frame={k}", colour[:3], hits[0][2][:3])
+        expect_equal(f"pixels of the player's {colour[:3]} block", 24 * 24, len(block))
+
+
+def check_no_animations(tools, folder):
+    tools.compile(folder, b"", {})
+    expect_equal("animpreview's status", 0, tools.preview(folder).returncode)
+    dom = tools.dom(folder / "Def.html", "#frame=1", budget_ms=300)
+    expect_equal("the page's note", "No animations.", dom.one("main").one("p", cls="empty").text())
+    expect_equal("the summary", "0 frames, 0 animations", dom.one("p", cls="summary").text())
+
+
+def check_examples_play(tools, folder):
+    shutil.copy(tools.examples / "DefI.txt", folder / "DefI.txt")
+    shutil.copytree(tools.examples / "hero", folder / "hero")
+    subprocess.run([tools.animdef], cwd=folder, stdin=subprocess.DEVNULL, check=True, capture_output=True,
+                   timeout=TIMEOUT_SECONDS)
+    result = tools.preview(folder)
+    expect_equal("animpreview on the example", (0, b"", b""), (result.returncode, result.stdout, result.stderr))
+    # walk at 0.1 s a frame, jump at 0.25, idle at 1: after 550 ms frames 5 % 4, 2 and 0.
+    dom = tools.dom(folder / "Def.html", budget_ms=550)
+    for name, src in (("walk", "hero/walk_1.png"), ("jump", "hero/jump_2.png"), ("idle", "hero/idle_0.png")):
+        expect_equal(f"{name} after 550 ms", src, player_src(dom, name))
+    expect_equal("frames that did not load", [], [s for s in dom.all(cls="stage") if is_missing(s)])
+    expect_equal("the strips' sizes", [4, 3, 1],
+                 [len(section.all("li")) for section in dom.all("section", cls="animation")])
+
+
+CHECKS = {name[len("check_"):]: function for name, function in globals().items() if name.startswith("check_")}
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
+    parser.add_argument("--list", action="store_true", help="print the checks' names and stop")
+    parser.add_argument("--animdef")
+    parser.add_argument("--animpreview")
+    parser.add_argument("--examples", help="the examples folder")
+    parser.add_argument("--chromium", help="the browser to run")
+    parser.add_argument("checks", nargs="*", help="the checks to run (default: all)")
+    options = parser.parse_args()
+    if options.list:
+        print("\n".join(CHECKS))
+        return 0
+    unknown = [name for name in options.checks if name not in CHECKS]
+    if unknown or not (options.animdef and options.animpreview and options.examples):
+        parser.error("--animdef, --animpreview and --examples are needed" if not unknown
+                     else "no such check: " + ", ".join(unknown))
+    chromium = find_chromium(options.chromium)
+    if not chromium:
+        print("SKIPPED: no chromium found (give --chromium or $CHROMIUM, or install it: apt-get install chromium)")
+        return SKIPPED
+    tools = Tools(options, chromium)
+    failures = 0
+    for name in options.checks or list(CHECKS):
+        with tempfile.TemporaryDirectory(prefix="animpreview-browser-") as folder:
+            try:
+                CHECKS[name](tools, Path(folder))
+                print("ok   " + name)
+            except AssertionError as error:
+                print(f"FAIL {name}: {error}")
+                failures += 1
+    return 1 if failures else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
