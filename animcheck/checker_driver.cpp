@@ -28,7 +28,8 @@ constexpr const char* help =
     "  --help      print this help and exit\n"
     "  --version   print the version and exit\n"
     "\n"
-    "Exit status: 0 no finding, 1 findings, 2 the list cannot be read.\n";
+    "Exit status: 0 no finding, 1 findings, 2 the list cannot be read or a bad\n"
+    "command line.\n";
 
 // The command line, once read.
 struct CheckOptions {
@@ -91,7 +92,7 @@ int runChecker(int argc, const char* const* argv, std::FILE* out, std::FILE* err
         std::filesystem::path folder = std::filesystem::path(options.path).parent_path();
         checkFrameFiles(folder, check.frames, check.findings);
         if (!check.refused)
-            checkDefinitionFile(folder, definitionFileText(readSourceList(text)), check.findings);
+            checkDefinitionFile(folder, definitionFileText(readSourceList(text), text), check.findings);
     }
     print(out, formatFindings(options.path, text, check.findings));
     bool found = !check.findings.empty();

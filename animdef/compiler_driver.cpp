@@ -5,7 +5,6 @@
 #include "replace_file.h"
 #include "source_list_reader.h"
 #include "wait_for_key.h"
-#include "whole_file.h"
 
 #include <cstdio>
 #include <string_view>
@@ -27,21 +26,33 @@ int fail(std::string_view message)
 
 int runCompiler()
 {
-    // The bytes are held until the process ends, as the table's names are views into them.
-    WholeFile source;
-    if (loadWholeFile(sourceListName, source) != 0)
+    // The list is read twice through one fixed buffer: once for the table,
+    // once for the names; it stays open in between.
+    std::FILE* in = std::fopen(sourceListName, "r");
+    if (!in)
         return fail(sourceListError);
-    AnimTable table = readSourceList({source.data, source.size});
-    if (table.strayFrameLine > 0)
+    SourceBlocks source = blocksOf(in);
+    AnimTable table = readSourceList(source);
+    if (table.unreadable || !rewindBlocks(source)) {
+        std::fclose(in);
+        return fail(sourceListError);
+    }
+    if (table.strayFrameLine > 0) {
+        std::fclose(in);
         return fail(strayFrameError(table.strayFrameLine, table.strayFrame));
+    }
 
     FileReplacement replacement;
     std::FILE* out = beginReplacement(replacement, definitionFileName);
-    if (!out)
+    if (!out) {
+        std::fclose(in);
         return fail(definitionFileError);
-    if (!writeDefinitionFile(out, table)) {
+    }
+    WriteOutcome outcome = writeDefinitionFile(out, table, source);
+    std::fclose(in);
+    if (outcome != WriteOutcome::written) {
         abandonReplacement(replacement);
-        return fail(definitionFileError);
+        return fail(outcome == WriteOutcome::sourceChanged ? sourceListError : definitionFileError);
     }
     if (!commitReplacement(replacement))
         return fail(definitionFileError);

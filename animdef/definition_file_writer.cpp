@@ -1,5 +1,6 @@
 #include "definition_file_writer.h"
 
+#include "source_cursor.h"
 #include "write_pieces.h"
 
 #include <charconv>
@@ -107,18 +108,65 @@ void addFrameNames(PieceOutput& output, std::string_view text, const FrameRun& f
     }
 }
 
-void writeTable(PieceOutput& output, const AnimTable& table)
+// The second reading of the list, which writes the names: where it stands,
+// and whether the list still reads as it did when the table was made.
+struct NameWriting {
+    const AnimTable& table;
+    PieceOutput& output;
+    bool afterHeader = false;  // the last block ended after a header, before its number
+    std::size_t animation = 0; // headers read so far
+    std::int64_t names = 0;    // names written of the latest animation
+    bool matches = true;
+};
+
+// Ends the latest animation's block with its empty line.
+void endAnimation(NameWriting& writing)
+{
+    if (writing.animation == 0 || writing.animation > writing.table.records.size())
+        return;
+    const AnimRecord& record = writing.table.records[writing.animation - 1];
+    if (writing.names != record.last - record.first + 1)
+        writing.matches = false;
+    addMade(writing.output, "\n");
+}
+
+void writeNamesOfBlock(NameWriting& writing, std::string_view block, std::size_t blockOffset)
+{
+    SourceCursor cursor = blockOffset == 0 ? startSourceList(block) : SourceCursor{block, 0, false};
+    cursor.afterHeader = writing.afterHeader;
+    SourceToken token;
+    readHeaderNumber(cursor, token);
+    bool numberDue = cursor.afterHeader;
+    while (writing.matches) {
+        FrameRun run = skipFrameNames(cursor);
+        if (writing.animation == 0 && run.count > 0)
+            writing.matches = false;
+        if (writing.animation > 0) {
+            addFrameNames(writing.output, block, run);
+            writing.names += run.count;
+        }
+        if (!nextToken(cursor, token))
+            break;
+        endAnimation(writing);
+        if (writing.animation == writing.table.records.size())
+            writing.matches = false;
+        ++writing.animation;
+        writing.names = 0;
+        readHeaderNumber(cursor, token);
+        numberDue = cursor.afterHeader;
+    }
+    writing.afterHeader = numberDue;
+}
+
+void addCountLine(PieceOutput& output, const AnimTable& table)
 {
     addMade(output, "SPRITES ");
     addInteger(output, table.spriteCount);
     addMade(output, "\n\n");
-    if (table.animCount <= 0)
-        return;
-    for (const AnimRecord& record : table.records) {
-        addFrameNames(output, table.text, record.frames);
-        addMade(output, "\n");
-        flushIfFull(output);
-    }
+}
+
+void addAnimationLines(PieceOutput& output, const AnimTable& table)
+{
     for (const AnimRecord& record : table.records) {
         addMade(output, "ANIM ");
         addMade(output, record.name);
@@ -133,21 +181,46 @@ void writeTable(PieceOutput& output, const AnimTable& table)
     }
 }
 
+// Writes the names of every block of `source`; false when the list no
+// longer reads as it did.
+bool addFrameBlocks(PieceOutput& output, const AnimTable& table, SourceBlocks& source)
+{
+    NameWriting writing{table, output};
+    std::string_view block;
+    while (writing.matches && !output.failed && nextBlock(source, block)) {
+        writeNamesOfBlock(writing, block, source.offset);
+        // The pieces may point into the block, which the next one replaces.
+        flush(output);
+    }
+    endAnimation(writing);
+    return writing.matches && !source.failed && writing.animation == table.records.size();
+}
+
 } // namespace
 
-bool writeDefinitionFile(std::FILE* out, const AnimTable& table)
+WriteOutcome writeDefinitionFile(std::FILE* out, const AnimTable& table, SourceBlocks& source)
 {
     PieceOutput output;
     output.stream = out;
     output.made.reserve(madeLimit + 4096);
-    writeTable(output, table);
+    addCountLine(output, table);
+    if (table.animCount > 0) {
+        if (!addFrameBlocks(output, table, source))
+            return output.failed ? WriteOutcome::outputFailed : WriteOutcome::sourceChanged;
+        addAnimationLines(output, table);
+    }
     flush(output);
-    return !output.failed;
+    return output.failed ? WriteOutcome::outputFailed : WriteOutcome::written;
 }
 
-std::string definitionFileText(const AnimTable& table)
+std::string definitionFileText(const AnimTable& table, std::string_view text)
 {
     PieceOutput output;
-    writeTable(output, table);
+    addCountLine(output, table);
+    if (table.animCount > 0) {
+        SourceBlocks source = blocksOf(text);
+        addFrameBlocks(output, table, source);
+        addAnimationLines(output, table);
+    }
     return std::move(output.made);
 }

@@ -3,10 +3,14 @@
 #pragma once
 
 #include "anim_table.h"
+#include "source_blocks.h"
 
 #include <string_view>
 
-// Builds the table of the source list `text`, which must outlive it. Reading
-// stops at a frame name that comes before the first header, recorded as
-// `strayFrame`.
+// Reads the list block after block and builds its table; the names are
+// counted, not kept. Reading stops at a frame name that comes before the
+// first header, recorded as `strayFrame`. A read error sets `unreadable`.
+AnimTable readSourceList(SourceBlocks& blocks);
+
+// The table of a list held in memory.
 AnimTable readSourceList(std::string_view text);

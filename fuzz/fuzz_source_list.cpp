@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -138,17 +139,34 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string_view whole(reinterpret_cast<const char*>(data), size);
     const std::string_view input = whole.substr(0, 3) == "\xEF\xBB\xBF" ? whole.substr(3) : whole;
     AnimTable table = readSourceList(whole);
+    // Read from a stream in tiny blocks, the list gives the same table and file.
+    std::FILE* in = openBytes(data, size);
+    SourceBlocks blocks = blocksOf(in, 1 + size % 7);
+    AnimTable streamed = readSourceList(blocks);
+    require(!streamed.unreadable && streamed.strayFrameLine == table.strayFrameLine
+                && streamed.strayFrame == table.strayFrame && streamed.strayFrameOffset == table.strayFrameOffset
+                && streamed.spriteCount == table.spriteCount && streamed.records.size() == table.records.size(),
+            "blocks read as the whole list reads");
+    for (std::size_t i = 0; i < table.records.size(); ++i)
+        require(streamed.records[i].name == table.records[i].name && streamed.records[i].last == table.records[i].last
+                    && std::memcmp(&streamed.records[i].value, &table.records[i].value, sizeof(float)) == 0,
+                "blocks read the animations as the whole list reads them");
 
     if (table.strayFrameLine > 0) {
         InputCursor first{input, 0, false, {}};
         first.skipBlanksAndEmptyTokens();
         require(input[first.pos] != '#', "the stray frame comes before any header");
         first.take(table.strayFrame, false);
+        std::fclose(in);
         return 0;
     }
 
-    const std::string file = captured([&](std::FILE* out) { require(writeDefinitionFile(out, table), "memory writes"); });
-    require(file == definitionFileText(table), "the file written and the text in memory agree");
+    require(rewindBlocks(blocks), "the stream rewinds");
+    const std::string file = captured([&](std::FILE* out) {
+        require(writeDefinitionFile(out, table, blocks) == WriteOutcome::written, "memory writes");
+    });
+    std::fclose(in);
+    require(file == definitionFileText(table, whole), "the file written and the text in memory agree");
 
     std::vector<std::string_view> lines = split(file, '\n');
     require(lines.size() >= 3 && lines.back().empty(), "the file ends with a line break");

@@ -56,8 +56,10 @@ std::FILE* beginReplacement(FileReplacement& replacement, const std::string& pat
     replacement = FileReplacement{path, nullptr, path, {}};
     DWORD attributes = GetFileAttributesA(path.c_str());
     bool exists = attributes != INVALID_FILE_ATTRIBUTES;
-    if (exists && (attributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_READONLY)))
+    if (exists && (attributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_READONLY))) {
+        errno = (attributes & FILE_ATTRIBUTE_DIRECTORY) ? EISDIR : EACCES;
         return nullptr;
+    }
     // A link (reparse point) or a file of several names is written in place.
     bool inPlace = exists && ((attributes & FILE_ATTRIBUTE_REPARSE_POINT) || linkCount(path) > 1);
     for (int attempt = 0; !inPlace && attempt < 100; ++attempt) {
@@ -153,7 +155,11 @@ std::FILE* beginReplacement(FileReplacement& replacement, const std::string& pat
     if (!exists && errno != ENOENT)
         return nullptr;
     // The rename would bypass the file's own permissions: check them here.
-    if (exists && (S_ISDIR(old.st_mode) || access(target.c_str(), W_OK) != 0))
+    if (exists && S_ISDIR(old.st_mode)) {
+        errno = EISDIR;
+        return nullptr;
+    }
+    if (exists && access(target.c_str(), W_OK) != 0)
         return nullptr;
     std::string folder = folderOf(target);
     if ((exists && mustWriteInPlace(old, folder)) || (!exists && access(folder.c_str(), W_OK | X_OK) != 0))

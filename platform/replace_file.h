@@ -21,7 +21,8 @@ struct FileReplacement {
 // or a file in a folder the user may not write into, is written in place
 // instead. Returns the stream to write the new content to, or nullptr when
 // the file cannot be replaced (a folder of that name, a file the user may
-// not write, a folder that cannot be written); the file is then left as it was.
+// not write, a folder that cannot be written), with errno telling why; the
+// file is then left as it was.
 std::FILE* beginReplacement(FileReplacement& replacement, const std::string& path);
 
 // Flushes and closes the stream, then renames the temporary file over the

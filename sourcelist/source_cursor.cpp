@@ -134,6 +134,20 @@ bool nextToken(SourceCursor& cursor, SourceToken& token)
     return true;
 }
 
+bool readHeaderNumber(SourceCursor& cursor, SourceToken& token)
+{
+    SourceCursor before = cursor;
+    if (!nextToken(cursor, token)) {
+        cursor = before;
+        return false;
+    }
+    if (token.kind == TokenKind::number)
+        return true;
+    cursor = before;
+    cursor.afterHeader = false;
+    return false;
+}
+
 FrameRun skipFrameNames(SourceCursor& cursor)
 {
     // Blocks small enough to stay in the cache between the search for the

@@ -53,6 +53,12 @@ SourceCursor startSourceList(std::string_view text);
 // false at the end of the list.
 bool nextToken(SourceCursor& cursor, SourceToken& token);
 
+// Right after a header, reads the number that follows it into `token` and
+// returns true. When the next token is no number, reads nothing and returns
+// false; when the text ends first, `afterHeader` stays set, so that the
+// number may still open the next block of the list.
+bool readHeaderNumber(SourceCursor& cursor, SourceToken& token);
+
 // Skips the frame names (and empty tokens) from the cursor up to the next
 // header, which nextToken then reads, and tells what it skipped. Reads no
 // number, even right after a header.

@@ -29,7 +29,8 @@ HELP = (USAGE + b"\n"
         b"  --help      print this help and exit\n"
         b"  --version   print the version and exit\n"
         b"\n"
-        b"Exit status: 0 no finding, 1 findings, 2 the list cannot be read.\n")
+        b"Exit status: 0 no finding, 1 findings, 2 the list cannot be read or a bad\n"
+        b"command line.\n")
 
 EXAMPLE = (Path(__file__).resolve().parents[2] / "examples" / "DefI.txt").read_bytes()
 EXAMPLE_FRAMES = {"hero": DIRECTORY, **{f"hero/{name}.png": b"" for name in

@@ -2,6 +2,7 @@
 // with animdef's own names and ranges.
 #include "definition_file_writer.h"
 #include "definition_reader.h"
+#include "source_cursor.h"
 #include "source_list_reader.h"
 
 #include <gtest/gtest.h>
@@ -27,15 +28,14 @@ TEST(ReadCompiledDefinition, GivesTheCompilersTable)
     };
     for (std::string_view source : sourceLists) {
         AnimTable table = readSourceList(source);
-        std::string written = definitionFileText(table);
+        std::string written = definitionFileText(table, source);
+        // The frame names in order, as the source list's tokens give them.
         std::vector<std::string_view> frameNames;
-        for (const AnimRecord& record : table.records) {
-            SourceCursor cursor = cursorOver(table.text, record.frames);
-            SourceToken token;
-            while (nextToken(cursor, token))
-                if (token.kind == TokenKind::frameName)
-                    frameNames.push_back(token.name);
-        }
+        SourceCursor cursor = startSourceList(source);
+        SourceToken token;
+        while (nextToken(cursor, token))
+            if (token.kind == TokenKind::frameName)
+                frameNames.push_back(token.name);
 
         Definition definition;
         DefinitionError error;

@@ -214,8 +214,9 @@ def check_plays_at_the_number(tools, folder):
 
 
 def check_settings_are_remembered(tools, folder):
-    # 4 frames per second, or 250 milliseconds per frame: frame 2 after 600 ms either way.
-    tools.compile(folder, b"#fps 4\nf0.png f1.png f2.png f3.png\n#ms 250\nm0.png m1.png m2.png m3.png\n",
+    # 1 frame per second, or 1000 milliseconds per frame: frame 2 after 2500 ms either way
+    # (frames long enough that the page's start-up time never shows).
+    tools.compile(folder, b"#fps 1\nf0.png f1.png f2.png f3.png\n#ms 1000\nm0.png m1.png m2.png m3.png\n",
                   {**{f"f{k}.png": solid_png(3, 2, RED) for k in range(4)},
                    **{f"m{k}.png": solid_png(3, 2, RED) for k in range(4)}})
     expect_equal("animpreview's status", 0, tools.preview(folder).returncode)
@@ -223,8 +224,8 @@ def check_settings_are_remembered(tools, folder):
     with tempfile.TemporaryDirectory(prefix="animpreview-profile-") as profile:
         for unit, playing in (("fps", "fps"), ("mspf", "ms")):
             store_settings(tools.chromium, folder, profile, {"unit": unit, "zoom": "4", "background": "dark"})
-            dom = tools.dom(page, budget_ms=600, profile=profile)
-            expect_equal(f"{playing} after 600 ms in {unit}", f"{playing[0]}2.png", player_src(dom, playing))
+            dom = tools.dom(page, budget_ms=2500, profile=profile)
+            expect_equal(f"{playing} after 2500 ms in {unit}", f"{playing[0]}2.png", player_src(dom, playing))
             expect_equal("the background", "dark", dom.one("body").attributes.get("data-background"))
             expect_equal("the zoomed player's size", "width: 12px; height: 8px;",
                          player(dom, playing).attributes.get("style"))
@@ -346,10 +347,16 @@ def check_examples_play(tools, folder):
                    timeout=TIMEOUT_SECONDS)
     result = tools.preview(folder)
     expect_equal("animpreview on the example", (0, b"", b""), (result.returncode, result.stdout, result.stderr))
-    # walk at 0.1 s a frame, jump at 0.25, idle at 1: after 550 ms frames 5 % 4, 2 and 0.
-    dom = tools.dom(folder / "Def.html", budget_ms=550)
-    for name, src in (("walk", "hero/walk_1.png"), ("jump", "hero/jump_2.png"), ("idle", "hero/idle_0.png")):
-        expect_equal(f"{name} after 550 ms", src, player_src(dom, name))
+    # walk at 0.1 s a frame (4 frames), jump at 0.25 (3), idle at 1 (1): the three
+    # players show the frames of one play time t, within 150 ms of the budget
+    # (the page's start-up takes some of it), e.g. at 550 ms walk_1, jump_2, idle_0.
+    budget = 550
+    dom = tools.dom(folder / "Def.html", budget_ms=budget)
+    shown = tuple(player_src(dom, name) for name in ("walk", "jump", "idle"))
+    def frames_at(t):
+        return (f"hero/walk_{t // 100 % 4}.png", f"hero/jump_{t // 250 % 3}.png", "hero/idle_0.png")
+    times = [t for t in range(budget - 150, budget + 151, 5) if frames_at(t) == shown]
+    assert times, f"after {budget} ms the players show {shown}, the frames of no one play time near it"
     expect_equal("frames that did not load", [], [s for s in dom.all(cls="stage") if is_missing(s)])
     expect_equal("the strips' sizes", [4, 3, 1],
                  [len(section.all("li")) for section in dom.all("section", cls="animation")])

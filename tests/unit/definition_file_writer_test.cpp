@@ -10,13 +10,29 @@
 
 namespace {
 
-// What writeDefinitionFile puts into a fresh file.
-std::string written(const AnimTable& table)
+// A temporary file that holds `text`, read from its start.
+std::FILE* fileOf(std::string_view text)
 {
     std::FILE* file = std::tmpfile();
     EXPECT_NE(file, nullptr);
-    EXPECT_TRUE(writeDefinitionFile(file, table));
-    return bytesOfFile(file);
+    std::fwrite(text.data(), 1, text.size(), file);
+    std::rewind(file);
+    return file;
+}
+
+// What animdef writes into a fresh file for the list `text`, read from a
+// file in blocks of `blockSize` bytes.
+std::string written(std::string_view text, std::size_t blockSize = defaultBlockSize)
+{
+    std::FILE* in = fileOf(text);
+    SourceBlocks source = blocksOf(in, blockSize);
+    AnimTable table = readSourceList(source);
+    EXPECT_TRUE(rewindBlocks(source));
+    std::FILE* out = std::tmpfile();
+    EXPECT_NE(out, nullptr);
+    EXPECT_EQ(writeDefinitionFile(out, table, source), WriteOutcome::written);
+    std::fclose(in);
+    return bytesOfFile(out);
 }
 
 struct WriteCase {
@@ -49,9 +65,11 @@ TEST(WriteDefinitionFile, WritesCountNamesAndAnimationLines)
     for (const WriteCase& c : cases) {
         SCOPED_TRACE(std::string(c.input));
         std::string_view expected = c.expected.empty() ? walkAndJump : c.expected;
-        AnimTable table = readSourceList(c.input);
-        EXPECT_EQ(written(table), expected);
-        EXPECT_EQ(definitionFileText(table), expected);
+        EXPECT_EQ(definitionFileText(readSourceList(c.input), c.input), expected);
+        for (std::size_t blockSize : {1, 4, 7, 64, 4096}) {
+            SCOPED_TRACE(blockSize);
+            EXPECT_EQ(written(c.input, blockSize), expected);
+        }
     }
 }
 
@@ -62,7 +80,7 @@ TEST(WriteDefinitionFile, WritesMoreThanOneBlock)
         std::string name(1000, 'n'), input = "#a 1\n";
         for (int i = 0; i < 3000; ++i)
             input += name + std::string(separator);
-        std::string bytes = written(readSourceList(input));
+        std::string bytes = written(input);
         EXPECT_EQ(bytes.size(), std::string("SPRITES 3000\n\n").size() + 3000 * 1001 + 1
                                     + std::string("ANIM a 0 2999 1.000000\n").size());
         std::string end = "\n" + name + "\n\nANIM a 0 2999 1.000000\n";
@@ -78,8 +96,29 @@ TEST(WriteDefinitionFile, StopsAtAFailedWrite)
     std::string input = "#a 1\n";
     for (int i = 0; i < 200000; ++i)
         input += std::string(100, 'n') + "\n";
-    EXPECT_FALSE(writeDefinitionFile(full, readSourceList(input)));
+    SourceBlocks source = blocksOf(input);
+    AnimTable table = readSourceList(source);
+    rewindBlocks(source);
+    EXPECT_EQ(writeDefinitionFile(full, table, source), WriteOutcome::outputFailed);
     std::fclose(full);
+}
+
+TEST(WriteDefinitionFile, RefusesAListThatChangedSinceItWasRead)
+{
+    const std::string_view changes[][2] = {
+        {"#a 1 x y #b 2 z", "#a 1 x #b 2 y z"},
+        {"#a 1 x y #b 2 z", "#a 1 x y #b 2 z #c 3"},
+        {"#a 1 x y #b 2 z", "#a 1 x y"},
+        {"#a 1 x y #b 2 z", "lost #a 1 x y #b 2 z"},
+    };
+    for (const auto& change : changes) {
+        SCOPED_TRACE(std::string(change[1]));
+        AnimTable table = readSourceList(change[0]);
+        SourceBlocks source = blocksOf(change[1]);
+        std::FILE* out = std::tmpfile();
+        EXPECT_EQ(writeDefinitionFile(out, table, source), WriteOutcome::sourceChanged);
+        std::fclose(out);
+    }
 }
 
 } // namespace

@@ -1,28 +1,37 @@
 #include "source_list_reader.h"
 
+#include "source_cursor.h"
+
 #include <gtest/gtest.h>
+
+#include <cstdio>
 
 #include <string>
 #include <vector>
 
 namespace {
 
-// The names of a record's frames, read back through the cursor.
-std::vector<std::string_view> frameNames(const AnimTable& table, const AnimRecord& record)
+// Every frame name of `text` after its first header, by global index,
+// read with the cursor alone.
+std::vector<std::string_view> frameNames(std::string_view text)
 {
     std::vector<std::string_view> names;
-    SourceCursor cursor = cursorOver(table.text, record.frames);
+    SourceCursor cursor = startSourceList(text);
     SourceToken token;
-    while (nextToken(cursor, token))
-        if (token.kind == TokenKind::frameName)
+    bool headerSeen = false;
+    while (nextToken(cursor, token)) {
+        headerSeen |= token.kind == TokenKind::header;
+        if (headerSeen && token.kind == TokenKind::frameName)
             names.push_back(token.name);
+    }
     return names;
 }
 
 // The table in one line: each record as name[first,last]=value:frames, then
 // the stray frame, if any, as !line:name.
-std::string describe(const AnimTable& table)
+std::string describe(const AnimTable& table, std::string_view text)
 {
+    std::vector<std::string_view> names = frameNames(text);
     std::string out;
     for (const AnimRecord& record : table.records) {
         if (!out.empty())
@@ -30,17 +39,28 @@ std::string describe(const AnimTable& table)
         out += record.name;
         out += '[' + std::to_string(record.first) + ',' + std::to_string(record.last) + "]=";
         out += std::to_string(record.value) + ':';
-        std::vector<std::string_view> names = frameNames(table, record);
-        EXPECT_EQ(static_cast<std::int64_t>(names.size()), record.last - record.first + 1);
-        for (std::size_t i = 0; i < names.size(); ++i) {
-            if (i > 0)
+        for (std::int64_t i = record.first; i <= record.last && i < static_cast<std::int64_t>(names.size()); ++i) {
+            if (i > record.first)
                 out += ',';
-            out += names[i];
+            out += names[static_cast<std::size_t>(i)];
         }
     }
     if (table.strayFrameLine > 0)
-        out += '!' + std::to_string(table.strayFrameLine) + ':' + std::string(table.strayFrame);
+        out += '!' + std::to_string(table.strayFrameLine) + ':' + table.strayFrame;
     return out;
+}
+
+// The table read from a file through blocks of `blockSize` bytes.
+AnimTable readInBlocks(std::string_view text, std::size_t blockSize)
+{
+    std::FILE* file = std::tmpfile();
+    EXPECT_NE(file, nullptr);
+    std::fwrite(text.data(), 1, text.size(), file);
+    std::rewind(file);
+    SourceBlocks blocks = blocksOf(file, blockSize);
+    AnimTable table = readSourceList(blocks);
+    std::fclose(file);
+    return table;
 }
 
 struct ReadCase {
@@ -82,7 +102,14 @@ TEST(ReadSourceList, BuildsTheTable)
     };
     for (const ReadCase& c : cases) {
         SCOPED_TRACE(std::string(c.input));
-        EXPECT_EQ(describe(readSourceList(c.input)), c.expected);
+        EXPECT_EQ(describe(readSourceList(c.input), c.input), c.expected);
+        // Blocks end between tokens, so that their size changes nothing.
+        for (std::size_t blockSize : {1, 2, 3, 5, 8, 64}) {
+            SCOPED_TRACE(blockSize);
+            AnimTable table = readInBlocks(c.input, blockSize);
+            EXPECT_EQ(describe(table, c.input), c.expected);
+            EXPECT_FALSE(table.unreadable);
+        }
     }
 }
 
@@ -92,6 +119,17 @@ TEST(ReadSourceList, CountsMatchTheRecords)
     EXPECT_EQ(table.animCount, 3);
     EXPECT_EQ(table.records.size(), 3u);
     EXPECT_EQ(table.spriteCount, 3);
+}
+
+TEST(ReadSourceList, ReportsAStreamThatCannotBeRead)
+{
+    std::FILE* directory = std::fopen(".", "r");
+    if (!directory)
+        GTEST_SKIP() << "this system does not open directories as files";
+    SourceBlocks blocks = blocksOf(directory);
+    AnimTable table = readSourceList(blocks);
+    std::fclose(directory);
+    EXPECT_TRUE(table.unreadable);
 }
 
 TEST(ReadSourceList, CountsAcrossManyBlocks)
@@ -107,10 +145,9 @@ TEST(ReadSourceList, CountsAcrossManyBlocks)
     AnimTable table = readSourceList(input);
     ASSERT_EQ(table.records.size(), 2u);
     EXPECT_EQ(table.records[0].last, 59999);
-    EXPECT_FALSE(table.records[0].frames.asLines);
     EXPECT_EQ(table.records[1].first, 60000);
     EXPECT_EQ(table.records[1].last, 109999);
-    EXPECT_TRUE(table.records[1].frames.asLines);
+    EXPECT_EQ(describe(readInBlocks(input, 4096), input), describe(table, input));
 }
 
 } // namespace
