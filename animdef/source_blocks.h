@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-inline constexpr std::size_t defaultBlockSize = std::size_t{1} << 17;
+inline constexpr std::size_t defaultBlockSize = std::size_t{1} << 19;
 
 // Where the blocks come from, and the block being read.
 struct SourceBlocks {

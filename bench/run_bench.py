@@ -8,7 +8,8 @@ animdef, on two shapes of source list of about 80 MB, one token a line:
 names" (20,480 animations of 1,000 names of 1 to 3 bytes). Each run of
 animdef is paired with two copies of the same bytes to a file: `cat`, which
 copies inside the kernel, and `dd bs=128k`, one read and one write of every
-byte in user space. animcheck --no-files is paired with animdef on the long
+byte in user space; and `dd` to a temporary file renamed over the old
+copy, as animdef replaces Def.txt. animcheck --no-files is paired with animdef on the long
 names; framelist (5,000,001 names) with `cat` of its output. Each tool is
 also timed against the plain stdio version of it in bench/plain_stdio.c.
 Prints the medians of the paired ratios and animdef's peak memory against
@@ -80,12 +81,16 @@ def file_digest(path):
 
 
 def run(command, folder, stdin=None, stdout=None):
-    """Runs `command` in `folder`; returns its wall seconds and peak memory in bytes."""
-    start = time.perf_counter()
-    process = subprocess.Popen(command, cwd=folder, stdin=stdin or subprocess.DEVNULL,
-                               stdout=stdout or subprocess.DEVNULL)
-    _, status, usage = os.wait4(process.pid, 0)
-    seconds = time.perf_counter() - start
+    """Runs `command` in `folder`; returns its wall seconds and peak memory in bytes.
+    posix_spawn starts it without a copy of this process, so that the peak
+    memory is the command's own."""
+    os.chdir(folder)
+    with open(os.devnull, "rb+") as null:
+        actions = [(os.POSIX_SPAWN_DUP2, (stdin or null).fileno(), 0), (os.POSIX_SPAWN_DUP2, (stdout or null).fileno(), 1)]
+        start = time.perf_counter()
+        pid = os.posix_spawnp(command[0], command, os.environ, file_actions=actions)
+        _, status, usage = os.wait4(pid, 0)
+        seconds = time.perf_counter() - start
     if os.waitstatus_to_exitcode(status) not in (0, 1):
         sys.exit(f"{command[0]} failed with status {status}")
     return seconds, usage.ru_maxrss * 1024
@@ -125,6 +130,10 @@ def bench_animdef(shape, folder, tools, runs):
         "animdef": lambda: run([tools["animdef"]], folder),
         "cat": lambda: run(["sh", "-c", "cat DefI.txt > copy.txt"], folder),
         "dd": lambda: run(["dd", "if=DefI.txt", "of=copy.txt", "bs=128k", "status=none"], folder),
+        # The same copy, through a temporary file renamed over the old one, as
+        # animdef replaces Def.txt: the floor for a tool that replaces its output whole.
+        "dd+mv": lambda: run(["sh", "-c", "dd if=DefI.txt of=.copy.tmp bs=128k status=none && mv .copy.tmp copy.txt"],
+                             folder),
     }
     if shape == "long names":
         commands["animcheck"] = lambda: run([tools["animcheck"], "--no-files"], folder)
@@ -137,9 +146,11 @@ def bench_animdef(shape, folder, tools, runs):
         sys.exit("the plain version wrote a wrong Def.txt")
     peak = statistics.median(r[1] for r in results["animdef"])
     print(f"animdef, {shape} ({size / 1e6:.1f} MB): {median_time(results, 'animdef'):.3f} s; "
-          f"cat {median_time(results, 'cat'):.3f} s, dd {median_time(results, 'dd'):.3f} s; "
+          f"cat {median_time(results, 'cat'):.3f} s, dd {median_time(results, 'dd'):.3f} s, "
+          f"dd+mv {median_time(results, 'dd+mv'):.3f} s; "
           f"median ratio {median_ratio(results, 'animdef', 'cat'):.2f}x cat, "
-          f"{median_ratio(results, 'animdef', 'dd'):.2f}x dd, {median_ratio(plain, 'animdef', 'plain'):.3f}x plain stdio; "
+          f"{median_ratio(results, 'animdef', 'dd'):.2f}x dd, {median_ratio(results, 'animdef', 'dd+mv'):.2f}x dd+mv, "
+          f"{median_ratio(plain, 'animdef', 'plain'):.3f}x plain stdio; "
           f"peak memory {peak / 1e6:.1f} MB, {peak / size:.2f}x the input")
     if "animcheck" in results:
         print(f"animcheck --no-files, {shape}: {median_time(results, 'animcheck'):.3f} s; "

@@ -5,6 +5,14 @@
 #include <algorithm>
 #include <cstring>
 
+// On x86-64 Linux the scan is built twice, for AVX2 and for the baseline,
+// and the loader picks the one the processor runs.
+#if defined(__x86_64__) && defined(__linux__) && defined(__GNUC__)
+#define SCAN_WITH_WIDEST_VECTORS __attribute__((target_clones("avx2", "default")))
+#else
+#define SCAN_WITH_WIDEST_VECTORS
+#endif
+
 namespace {
 
 // The separators: the C locale's white space.
@@ -39,6 +47,7 @@ struct RunCounts {
 };
 
 // Counts text[from, to); a token may begin at `runBegin` whatever precedes it.
+SCAN_WITH_WIDEST_VECTORS
 void countStretch(const unsigned char* text, std::size_t from, std::size_t to, std::size_t runBegin,
                   RunCounts& counts)
 {
@@ -50,10 +59,10 @@ void countStretch(const unsigned char* text, std::size_t from, std::size_t to, s
         counts.others += (isBlank(c) && c != '\n') || c == 0;
         ++i;
     }
-    // Byte-wide counters over pieces of at most 240 bytes, so that the
+    // Byte-wide counters over pieces of at most 224 bytes, so that the
     // compiler can count 16 or 32 bytes at a time.
     while (i < to) {
-        std::size_t pieceEnd = std::min(to, i + 240);
+        std::size_t pieceEnd = std::min(to, i + 224);
         unsigned char names = 0, breaks = 0, others = 0;
         for (; i < pieceEnd; ++i) {
             unsigned char c = text[i];
