@@ -1,5 +1,6 @@
 #include "file_checks.h"
 
+#include "quoted_token.h"
 #include "whole_file.h"
 
 #include <string>
@@ -24,7 +25,7 @@ void checkFrameFiles(const std::filesystem::path& folder, const std::vector<Fram
                 entry->second = "is not a regular file";
         }
         if (!entry->second.empty())
-            findings.push_back({frame.offset, Severity::warning, "frame file " + quoted(frame.name) + " " + entry->second});
+            findings.push_back({frame.offset, Severity::warning, "frame file " + quotedToken(frame.name) + " " + entry->second});
     }
 }
 

@@ -1,24 +1,7 @@
 #include "finding.h"
 
 #include <algorithm>
-
-std::string quoted(std::string_view token)
-{
-    static constexpr char hex[] = "0123456789abcdef";
-    std::string out = "'";
-    for (char c : token) {
-        auto byte = static_cast<unsigned char>(c);
-        if (byte < 0x20 || byte >= 0x7F) {
-            out += "\\x";
-            out += hex[byte >> 4];
-            out += hex[byte & 15];
-        } else {
-            out += c;
-        }
-    }
-    out += '\'';
-    return out;
-}
+#include <string>
 
 std::string formatFindings(std::string_view file, std::string_view text, std::vector<Finding> findings)
 {

@@ -14,12 +14,8 @@ enum class Severity { warning, error };
 struct Finding {
     std::size_t offset = 0; // the byte of the list it concerns; 0 for the whole list
     Severity severity = Severity::warning;
-    std::string message;    // English ASCII, tokens quoted
+    std::string message;    // English ASCII, tokens quoted with quotedToken
 };
-
-// `token` between single quotes, with every byte below 0x20, 0x7F and every
-// byte above 0x7F written as \xNN, so that it always takes one line.
-std::string quoted(std::string_view token);
 
 // The findings as lines "FILE:LINE:COLUMN: warning: MESSAGE", in the order of
 // their places in `text` (findings at one place keep their order).

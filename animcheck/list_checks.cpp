@@ -1,6 +1,7 @@
 #include "list_checks.h"
 
 #include "frame_order.h"
+#include "quoted_token.h"
 #include "source_cursor.h"
 
 #include <algorithm>
@@ -41,10 +42,10 @@ std::int64_t lineOf(ListWalk& walk, std::size_t offset)
 std::string becomes(std::string_view rest)
 {
     if (rest[0] == '#')
-        return quoted(rest) + " becomes a header";
+        return quotedToken(rest) + " becomes a header";
     if (rest[0] == '\0')
-        return quoted(rest) + " is read as nothing";
-    return quoted(rest) + " becomes a frame name";
+        return quotedToken(rest) + " is read as nothing";
+    return quotedToken(rest) + " becomes a frame name";
 }
 
 void closeAnimation(ListWalk& walk)
@@ -53,13 +54,13 @@ void closeAnimation(ListWalk& walk)
         return;
     const CheckedAnimation& animation = walk.check.animations.back();
     if (animation.last < animation.first)
-        report(walk, animation.offset, "animation " + quoted(animation.name)
+        report(walk, animation.offset, "animation " + quotedToken(animation.name)
                                            + " has no frame name after its header; its ANIM range is empty");
     std::size_t slip = findTextOrder(walk.names);
     if (slip < walk.names.size())
-        report(walk, walk.offsets[slip], "frames of animation " + quoted(animation.name)
-                                             + " are in text order, not numeric order: " + quoted(walk.names[slip])
-                                             + " comes after " + quoted(walk.names[slip - 1]));
+        report(walk, walk.offsets[slip], "frames of animation " + quotedToken(animation.name)
+                                             + " are in text order, not numeric order: " + quotedToken(walk.names[slip])
+                                             + " comes after " + quotedToken(walk.names[slip - 1]));
     walk.names.clear();
     walk.offsets.clear();
 }
@@ -69,14 +70,14 @@ void readHeader(ListWalk& walk, const SourceToken& token)
     closeAnimation(walk);
     walk.check.animations.push_back({token.name, token.offset, walk.frameCount, walk.frameCount - 1, 0.0f});
     if (token.name.size() + 1 < token.text.size())
-        report(walk, token.offset, "header " + quoted(token.text) + " holds a NUL byte; its name is cut to "
-                                       + quoted(token.name));
+        report(walk, token.offset, "header " + quotedToken(token.text) + " holds a NUL byte; its name is cut to "
+                                       + quotedToken(token.name));
     auto [first, isNew] = walk.firstLines.try_emplace(token.name, 0);
     std::int64_t line = lineOf(walk, token.offset);
     if (isNew)
         first->second = line;
     else
-        report(walk, token.offset, "animation name " + quoted(token.name) + " is used a second time; it was first used on line "
+        report(walk, token.offset, "animation name " + quotedToken(token.name) + " is used a second time; it was first used on line "
                                        + std::to_string(first->second));
     walk.header = token;
     walk.numberDue = true;
@@ -87,21 +88,21 @@ void readNumber(ListWalk& walk, const SourceToken& token)
     walk.check.animations.back().value = token.value;
     std::string_view number = token.text.substr(0, token.numberLength);
     if (token.numberLength < token.text.size())
-        report(walk, token.offset, "number " + quoted(token.text) + " stops inside its token: the number is read as "
-                                       + quoted(number) + " and " + becomes(token.text.substr(token.numberLength)));
+        report(walk, token.offset, "number " + quotedToken(token.text) + " stops inside its token: the number is read as "
+                                       + quotedToken(number) + " and " + becomes(token.text.substr(token.numberLength)));
     if (std::isinf(token.value))
-        report(walk, token.offset, "number " + quoted(number) + " is beyond the range of single precision; it becomes "
+        report(walk, token.offset, "number " + quotedToken(number) + " is beyond the range of single precision; it becomes "
                                        + (token.value < 0 ? "-inf" : "inf"));
 }
 
 void readFrame(ListWalk& walk, const SourceToken& token, bool keepFrames)
 {
     if (token.name.size() < token.text.size())
-        report(walk, token.offset, "frame name " + quoted(token.text) + " holds a NUL byte; it is cut to "
-                                       + quoted(token.name));
+        report(walk, token.offset, "frame name " + quotedToken(token.text) + " holds a NUL byte; it is cut to "
+                                       + quotedToken(token.name));
     if (walk.check.animations.empty()) {
         if (!walk.check.refused)
-            report(walk, token.offset, "frame name " + quoted(token.name)
+            report(walk, token.offset, "frame name " + quotedToken(token.name)
                                            + " comes before the first header; animdef refuses the list",
                    Severity::error);
         walk.check.refused = true;
@@ -116,7 +117,7 @@ void readFrame(ListWalk& walk, const SourceToken& token, bool keepFrames)
 
 void reportMissingNumber(ListWalk& walk)
 {
-    report(walk, walk.header.offset, "header " + quoted(walk.header.text)
+    report(walk, walk.header.offset, "header " + quotedToken(walk.header.text)
                                          + " has no number after it; the animation's number becomes 0");
     walk.numberDue = false;
 }
@@ -144,7 +145,7 @@ ListCheck checkSourceList(std::string_view text, bool keepFrames)
             readFrame(walk, token, keepFrames);
             break;
         case TokenKind::empty:
-            report(walk, token.offset, "token " + quoted(token.text) + " begins with a NUL byte; it is read as nothing");
+            report(walk, token.offset, "token " + quotedToken(token.text) + " begins with a NUL byte; it is read as nothing");
             break;
         }
     }
