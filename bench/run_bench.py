@@ -81,16 +81,12 @@ def file_digest(path):
 
 
 def run(command, folder, stdin=None, stdout=None):
-    """Runs `command` in `folder`; returns its wall seconds and peak memory in bytes.
-    posix_spawn starts it without a copy of this process, so that the peak
-    memory is the command's own."""
-    os.chdir(folder)
-    with open(os.devnull, "rb+") as null:
-        actions = [(os.POSIX_SPAWN_DUP2, (stdin or null).fileno(), 0), (os.POSIX_SPAWN_DUP2, (stdout or null).fileno(), 1)]
-        start = time.perf_counter()
-        pid = os.posix_spawnp(command[0], command, os.environ, file_actions=actions)
-        _, status, usage = os.wait4(pid, 0)
-        seconds = time.perf_counter() - start
+    """Runs `command` in `folder`; returns its wall seconds and peak memory in bytes."""
+    start = time.perf_counter()
+    process = subprocess.Popen(command, cwd=folder, stdin=stdin or subprocess.DEVNULL,
+                               stdout=stdout or subprocess.DEVNULL)
+    _, status, usage = os.wait4(process.pid, 0)
+    seconds = time.perf_counter() - start
     if os.waitstatus_to_exitcode(status) not in (0, 1):
         sys.exit(f"{command[0]} failed with status {status}")
     return seconds, usage.ru_maxrss * 1024
@@ -105,6 +101,20 @@ def paired(commands, runs):
         for name, command in commands.items():
             results[name].append(command())
     return results
+
+
+def peak_memory(command, folder):
+    """The command's own peak memory in bytes, the median of three runs of
+    /usr/bin/time (a child of this process would count the pages it shares
+    with it); None without /usr/bin/time."""
+    if not os.access("/usr/bin/time", os.X_OK):
+        return None
+    peaks = []
+    for _ in range(3):
+        result = subprocess.run(["/usr/bin/time", "-f", "%M", *command], cwd=folder, stdin=subprocess.DEVNULL,
+                                stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, check=True)
+        peaks.append(int(result.stderr.split()[-1]) * 1024)
+    return statistics.median(peaks)
 
 
 def median_ratio(results, a, b):
@@ -144,7 +154,7 @@ def bench_animdef(shape, folder, tools, runs):
                     "plain": lambda: run([tools["plain"], "animdef"], folder)}, 3)
     if file_digest(folder / "Def.txt") != digest(definition_file(animations, frames, word)):
         sys.exit("the plain version wrote a wrong Def.txt")
-    peak = statistics.median(r[1] for r in results["animdef"])
+    peak = peak_memory([tools["animdef"]], folder) or statistics.median(r[1] for r in results["animdef"])
     print(f"animdef, {shape} ({size / 1e6:.1f} MB): {median_time(results, 'animdef'):.3f} s; "
           f"cat {median_time(results, 'cat'):.3f} s, dd {median_time(results, 'dd'):.3f} s, "
           f"dd+mv {median_time(results, 'dd+mv'):.3f} s; "
