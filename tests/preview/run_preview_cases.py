@@ -15,42 +15,17 @@ import tempfile
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent))
+sys.path.insert(0, str(Path(__file__).resolve().parent.parent / "e2e"))
 import preview_cases  # noqa: E402
+from run_cases import describe_difference, read_tree, windows_form, write_tree  # noqa: E402
 
-DIRECTORY = preview_cases.DIRECTORY
 TIMEOUT_SECONDS = 60
-
-
-def write_tree(folder, files):
-    for name, content in files.items():
-        path = folder / name
-        path.parent.mkdir(parents=True, exist_ok=True)
-        if content == DIRECTORY:
-            path.mkdir(exist_ok=True)
-        else:
-            path.write_bytes(content)
-
-
-def read_tree(folder):
-    """Every file and folder under `folder`: its path to its bytes, or DIRECTORY."""
-    return {path.relative_to(folder).as_posix(): DIRECTORY if path.is_dir() else path.read_bytes()
-            for path in folder.rglob("*")}
-
-
-def describe_difference(what, expected, actual):
-    if expected == actual:
-        return []
-    return [f"{what}: expected {expected!r:.400}, got {actual!r:.400}"]
-
-
-def windows_form(data):
-    return data.replace(b"\n", b"\r\n")
 
 
 def run_case(case, program, version, windows):
     with tempfile.TemporaryDirectory(prefix="animpreview-case-") as name:
         folder = Path(name)
-        write_tree(folder, case["given"])
+        write_tree(folder, case["given"], {})
         before = read_tree(folder)
         result = subprocess.run(program + case.get("args", []), cwd=folder, stdin=subprocess.DEVNULL,
                                 capture_output=True, timeout=TIMEOUT_SECONDS)
