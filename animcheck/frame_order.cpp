@@ -4,9 +4,9 @@ namespace {
 
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
-// A name cut around its last run of digits.
+// A name cut around its last run of digits; `rest` is the digits and the suffix.
 struct NumberedName {
-    std::string_view prefix, digits, suffix;
+    std::string_view prefix, digits, suffix, rest;
 };
 
 NumberedName cut(std::string_view name)
@@ -17,7 +17,7 @@ NumberedName cut(std::string_view name)
     std::size_t begin = end;
     while (begin > 0 && isDigit(name[begin - 1]))
         --begin;
-    return {name.substr(0, begin), name.substr(begin, end - begin), name.substr(end)};
+    return {name.substr(0, begin), name.substr(begin, end - begin), name.substr(end), name.substr(begin)};
 }
 
 // Compares two digit runs as numbers: below zero, zero or above zero.
@@ -32,9 +32,14 @@ int compareNumbers(std::string_view a, std::string_view b)
     return a.compare(b);
 }
 
-bool sameFrame(const NumberedName& a, const NumberedName& b)
+// Whether `next` follows `last` in a run: the same prefix and suffix around
+// a number, and after it as text (which, past the shared prefix, is the
+// number and the suffix).
+bool followsAsText(const NumberedName& last, const NumberedName& next)
 {
-    return !a.digits.empty() && !b.digits.empty() && a.prefix == b.prefix && a.suffix == b.suffix;
+    if (last.digits.empty() || next.digits.empty() || last.prefix != next.prefix || last.suffix != next.suffix)
+        return false;
+    return last.rest < next.rest;
 }
 
 } // namespace
@@ -44,16 +49,16 @@ std::size_t findTextOrder(const std::vector<std::string_view>& names)
     std::size_t runStart = 0;
     while (runStart < names.size()) {
         // The longest run from runStart of numbered names that ascend as text.
-        NumberedName first = cut(names[runStart]);
+        NumberedName last = cut(names[runStart]);
         std::size_t end = runStart + 1;
         std::size_t slip = names.size();
-        while (end < names.size()) {
+        for (; end < names.size(); ++end) {
             NumberedName next = cut(names[end]);
-            if (!sameFrame(first, next) || !(names[end - 1] < names[end]))
+            if (!followsAsText(last, next))
                 break;
-            if (slip == names.size() && compareNumbers(cut(names[end - 1]).digits, next.digits) > 0)
+            if (slip == names.size() && compareNumbers(last.digits, next.digits) > 0)
                 slip = end;
-            ++end;
+            last = next;
         }
         if (end - runStart >= 3 && slip < names.size())
             return slip;

@@ -6,8 +6,11 @@
 #include "source_list_reader.h"
 #include "wait_for_key.h"
 
+#include <cstdint>
 #include <cstdio>
+#include <filesystem>
 #include <string_view>
+#include <system_error>
 
 namespace {
 
@@ -26,29 +29,54 @@ int fail(std::string_view message)
 
 int runCompiler()
 {
-    // The list is read twice through one fixed buffer: once for the table,
-    // once for the names; it stays open in between.
     std::FILE* in = std::fopen(sourceListName, "r");
     if (!in)
         return fail(sourceListError);
     SourceBlocks source = blocksOf(in);
-    AnimTable table = readSourceList(source);
-    if (table.unreadable || !rewindBlocks(source)) {
-        std::fclose(in);
-        return fail(sourceListError);
+    std::error_code unknown;
+    std::uintmax_t listSize = std::filesystem::file_size(sourceListName, unknown);
+    if (unknown)
+        listSize = 0;
+    // A Def.txt that is the list itself, under a second name, is written in
+    // place: the list is then read whole before it is emptied.
+    bool sameFile = std::filesystem::equivalent(sourceListName, definitionFileName, unknown) && !unknown;
+
+    // One reading when the definition file can be opened: the names go out
+    // as they are read. Else the list is read for the table alone, so that
+    // its own faults are reported first.
+    AnimTable table;
+    FileReplacement replacement;
+    std::FILE* out = sameFile ? nullptr : beginReplacement(replacement, definitionFileName);
+    WriteOutcome outcome = WriteOutcome::countMissed;
+    if (out) {
+        outcome = readAndWriteDefinitionFile(out, source, table, listSize);
+    } else {
+        source.keepBytes |= sameFile;
+        table = readSourceList(source);
     }
-    if (table.strayFrameLine > 0) {
+    if (table.unreadable || table.strayFrameLine > 0) {
+        if (out)
+            abandonReplacement(replacement);
         std::fclose(in);
-        return fail(strayFrameError(table.strayFrameLine, table.strayFrame));
+        return fail(table.unreadable ? sourceListError : strayFrameError(table.strayFrameLine, table.strayFrame));
     }
 
-    FileReplacement replacement;
-    std::FILE* out = beginReplacement(replacement, definitionFileName);
-    if (!out) {
-        std::fclose(in);
-        return fail(definitionFileError);
+    // The count had another width than the room left for it, or nothing was
+    // written yet: the file is written anew, from a second reading.
+    if (outcome == WriteOutcome::countMissed) {
+        if (out)
+            abandonReplacement(replacement);
+        if (!rewindBlocks(source)) {
+            std::fclose(in);
+            return fail(sourceListError);
+        }
+        out = beginReplacement(replacement, definitionFileName);
+        if (!out) {
+            std::fclose(in);
+            return fail(definitionFileError);
+        }
+        outcome = writeDefinitionFile(out, table, source);
     }
-    WriteOutcome outcome = writeDefinitionFile(out, table, source);
     std::fclose(in);
     if (outcome != WriteOutcome::written) {
         abandonReplacement(replacement);

@@ -1,9 +1,12 @@
 #include "definition_file_writer.h"
 
 #include "source_cursor.h"
+#include "source_list_reader.h"
 #include "write_pieces.h"
 
 #include <charconv>
+#include <cstring>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -108,60 +111,10 @@ void addFrameNames(PieceOutput& output, std::string_view text, const FrameRun& f
     }
 }
 
-// The second reading of the list, which writes the names: where it stands,
-// and whether the list still reads as it did when the table was made.
-struct NameWriting {
-    const AnimTable& table;
-    PieceOutput& output;
-    bool afterHeader = false;  // the last block ended after a header, before its number
-    std::size_t animation = 0; // headers read so far
-    std::int64_t names = 0;    // names written of the latest animation
-    bool matches = true;
-};
-
-// Ends the latest animation's block with its empty line.
-void endAnimation(NameWriting& writing)
-{
-    if (writing.animation == 0 || writing.animation > writing.table.records.size())
-        return;
-    const AnimRecord& record = writing.table.records[writing.animation - 1];
-    if (writing.names != record.last - record.first + 1)
-        writing.matches = false;
-    addMade(writing.output, "\n");
-}
-
-void writeNamesOfBlock(NameWriting& writing, std::string_view block, std::size_t blockOffset)
-{
-    SourceCursor cursor = blockOffset == 0 ? startSourceList(block) : SourceCursor{block, 0, false};
-    cursor.afterHeader = writing.afterHeader;
-    SourceToken token;
-    readHeaderNumber(cursor, token);
-    bool numberDue = cursor.afterHeader;
-    while (writing.matches) {
-        FrameRun run = skipFrameNames(cursor);
-        if (writing.animation == 0 && run.count > 0)
-            writing.matches = false;
-        if (writing.animation > 0) {
-            addFrameNames(writing.output, block, run);
-            writing.names += run.count;
-        }
-        if (!nextToken(cursor, token))
-            break;
-        endAnimation(writing);
-        if (writing.animation == writing.table.records.size())
-            writing.matches = false;
-        ++writing.animation;
-        writing.names = 0;
-        readHeaderNumber(cursor, token);
-        numberDue = cursor.afterHeader;
-    }
-    writing.afterHeader = numberDue;
-}
-
-void addCountLine(PieceOutput& output, const AnimTable& table)
+void addCountLine(PieceOutput& output, std::int64_t count)
 {
     addMade(output, "SPRITES ");
-    addInteger(output, table.spriteCount);
+    addInteger(output, count);
     addMade(output, "\n\n");
 }
 
@@ -181,19 +134,72 @@ void addAnimationLines(PieceOutput& output, const AnimTable& table)
     }
 }
 
-// Writes the names of every block of `source`; false when the list no
-// longer reads as it did.
+// Ends the blocks of the animations before `animation`, each with its empty line.
+void closeAnimationsBefore(PieceOutput& output, std::size_t& closed, std::size_t animation)
+{
+    for (; closed < animation; ++closed)
+        addMade(output, "\n");
+}
+
+// Writes the names that the block read last holds, and then sends them on:
+// the pieces may point into the block, which the next one replaces.
+void addBlockNames(PieceOutput& output, std::size_t& closed, std::string_view block, const SourceReading& reading)
+{
+    for (const BlockNames& names : reading.names) {
+        closeAnimationsBefore(output, closed, names.animation);
+        addFrameNames(output, block, names.run);
+    }
+    flush(output);
+}
+
+bool sameTable(const AnimTable& a, const AnimTable& b)
+{
+    if (a.spriteCount != b.spriteCount || a.records.size() != b.records.size())
+        return false;
+    for (std::size_t i = 0; i < a.records.size(); ++i) {
+        const AnimRecord& x = a.records[i];
+        const AnimRecord& y = b.records[i];
+        if (x.name != y.name || x.first != y.first || x.last != y.last
+            || std::memcmp(&x.value, &y.value, sizeof x.value) != 0)
+            return false;
+    }
+    return true;
+}
+
+// Writes the names of the list read again from `source`; false when it no
+// longer reads as it did when `table` was made.
 bool addFrameBlocks(PieceOutput& output, const AnimTable& table, SourceBlocks& source)
 {
-    NameWriting writing{table, output};
+    SourceReading again;
+    std::size_t closed = 0;
     std::string_view block;
-    while (writing.matches && !output.failed && nextBlock(source, block)) {
-        writeNamesOfBlock(writing, block, source.offset);
-        // The pieces may point into the block, which the next one replaces.
-        flush(output);
+    while (!output.failed && nextBlock(source, block)) {
+        if (!readSourceBlock(again, block, source.offset))
+            return false;
+        addBlockNames(output, closed, block, again);
     }
-    endAnimation(writing);
-    return writing.matches && !source.failed && writing.animation == table.records.size();
+    closeAnimationsBefore(output, closed, table.records.size());
+    return !source.failed && sameTable(again.table, table);
+}
+
+int digitCount(std::int64_t number)
+{
+    int digits = 1;
+    for (; number >= 10; number /= 10)
+        ++digits;
+    return digits;
+}
+
+// How many digits the frame count likely has: the first block's count, for
+// a list that holds it whole, else that count spread over the list's size.
+int guessCountWidth(std::int64_t namesInFirstBlock, std::size_t firstBlockSize, bool firstIsWhole,
+                    std::uintmax_t listSize)
+{
+    if (firstIsWhole || firstBlockSize == 0 || listSize <= firstBlockSize)
+        return digitCount(namesInFirstBlock);
+    double estimate = static_cast<double>(namesInFirstBlock) * static_cast<double>(listSize)
+                      / static_cast<double>(firstBlockSize);
+    return digitCount(static_cast<std::int64_t>(estimate));
 }
 
 } // namespace
@@ -203,7 +209,7 @@ WriteOutcome writeDefinitionFile(std::FILE* out, const AnimTable& table, SourceB
     PieceOutput output;
     output.stream = out;
     output.made.reserve(madeLimit + 4096);
-    addCountLine(output, table);
+    addCountLine(output, table.spriteCount);
     if (table.animCount > 0) {
         if (!addFrameBlocks(output, table, source))
             return output.failed ? WriteOutcome::outputFailed : WriteOutcome::sourceChanged;
@@ -213,10 +219,51 @@ WriteOutcome writeDefinitionFile(std::FILE* out, const AnimTable& table, SourceB
     return output.failed ? WriteOutcome::outputFailed : WriteOutcome::written;
 }
 
+WriteOutcome readAndWriteDefinitionFile(std::FILE* out, SourceBlocks& source, AnimTable& table,
+                                        std::uintmax_t listSize)
+{
+    PieceOutput output;
+    output.stream = out;
+    output.made.reserve(madeLimit + 4096);
+    std::string_view block;
+    bool more = nextBlock(source, block);
+    SourceReading first;
+    if (more)
+        readSourceBlock(first, block, 0);
+    const int width = guessCountWidth(first.table.spriteCount, block.size(), !blocksLeft(source), listSize);
+    addMade(output, "SPRITES " + std::string(static_cast<std::size_t>(width), '0') + "\n\n");
+
+    SourceReading reading;
+    std::size_t closed = 0;
+    for (; more && !output.failed; more = nextBlock(source, block)) {
+        if (!readSourceBlock(reading, block, source.offset))
+            break;
+        addBlockNames(output, closed, block, reading);
+    }
+    table = std::move(reading.table);
+    table.unreadable = source.failed;
+    if (table.unreadable || table.strayFrameLine > 0)
+        return WriteOutcome::listRefused;
+    if (digitCount(table.spriteCount) != width)
+        return WriteOutcome::countMissed;
+    if (table.animCount > 0) {
+        closeAnimationsBefore(output, closed, table.records.size());
+        addAnimationLines(output, table);
+    }
+    flush(output);
+    if (output.failed)
+        return WriteOutcome::outputFailed;
+    // The count, now known, in the room left for it.
+    std::string count = "SPRITES " + std::to_string(table.spriteCount);
+    if (std::fseek(out, 0, SEEK_SET) != 0 || std::fwrite(count.data(), 1, count.size(), out) != count.size())
+        return WriteOutcome::outputFailed;
+    return WriteOutcome::written;
+}
+
 std::string definitionFileText(const AnimTable& table, std::string_view text)
 {
     PieceOutput output;
-    addCountLine(output, table);
+    addCountLine(output, table.spriteCount);
     if (table.animCount > 0) {
         SourceBlocks source = blocksOf(text);
         addFrameBlocks(output, table, source);

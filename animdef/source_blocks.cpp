@@ -75,6 +75,11 @@ bool nextBlock(SourceBlocks& blocks, std::string_view& block)
     }
 }
 
+bool blocksLeft(const SourceBlocks& blocks)
+{
+    return blocks.stream ? !blocks.ended || blocks.filled > blocks.blockEnd : !blocks.ended;
+}
+
 bool rewindBlocks(SourceBlocks& blocks)
 {
     if (blocks.stream && blocks.keepBytes) {

@@ -38,6 +38,9 @@ SourceBlocks blocksOf(std::string_view text);
 // on a read error, which sets `failed`.
 bool nextBlock(SourceBlocks& blocks, std::string_view& block);
 
+// Whether bytes of the list remain after the block given last.
+bool blocksLeft(const SourceBlocks& blocks);
+
 // Goes back to the list's start for a second reading of the same bytes.
 // Returns false when the stream cannot be read again.
 bool rewindBlocks(SourceBlocks& blocks);

@@ -1,21 +1,13 @@
 #include "source_list_reader.h"
 
-#include "source_cursor.h"
 #include "source_place.h"
 
 #include <algorithm>
 
 namespace {
 
-// The table so far, and what the blocks read so far leave for the next.
-struct Reading {
-    AnimTable table;
-    bool afterHeader = false;     // the last block ended after a header, before its number
-    std::int64_t linesBefore = 0; // line breaks before the block, counted until the first header
-};
-
 // Records the stray frame of `run`, the first frame name of the list.
-void recordStrayFrame(Reading& reading, std::string_view block, std::size_t blockOffset, const FrameRun& run)
+void recordStrayFrame(SourceReading& reading, std::string_view block, std::size_t offset, const FrameRun& run)
 {
     SourceCursor names = cursorOver(block, run);
     SourceToken token;
@@ -23,14 +15,16 @@ void recordStrayFrame(Reading& reading, std::string_view block, std::size_t bloc
     }
     reading.table.strayFrame = token.name;
     reading.table.strayFrameLine = reading.linesBefore + placeOf(block, token.offset).line;
-    reading.table.strayFrameOffset = blockOffset + token.offset;
+    reading.table.strayFrameOffset = offset + token.offset;
 }
 
-// Reads one block into the table; false once the reading must stop.
-bool readBlock(Reading& reading, std::string_view block, std::size_t blockOffset)
+} // namespace
+
+bool readSourceBlock(SourceReading& reading, std::string_view block, std::size_t offset)
 {
     AnimTable& table = reading.table;
-    SourceCursor cursor = blockOffset == 0 ? startSourceList(block) : SourceCursor{block, 0, false};
+    reading.names.clear();
+    SourceCursor cursor = offset == 0 ? startSourceList(block) : SourceCursor{block, 0, false};
     cursor.afterHeader = reading.afterHeader;
     SourceToken token;
     if (readHeaderNumber(cursor, token))
@@ -40,12 +34,13 @@ bool readBlock(Reading& reading, std::string_view block, std::size_t blockOffset
     for (;;) {
         FrameRun run = skipFrameNames(cursor);
         if (table.records.empty() && run.count > 0) {
-            recordStrayFrame(reading, block, blockOffset, run);
+            recordStrayFrame(reading, block, offset, run);
             return false;
         }
-        if (!table.records.empty()) {
+        if (run.count > 0) {
             table.records.back().last += run.count;
             table.spriteCount += run.count;
+            reading.names.push_back({run, table.records.size() - 1});
         }
         if (!nextToken(cursor, token))
             break;
@@ -64,13 +59,11 @@ bool readBlock(Reading& reading, std::string_view block, std::size_t blockOffset
     return true;
 }
 
-} // namespace
-
 AnimTable readSourceList(SourceBlocks& blocks)
 {
-    Reading reading;
+    SourceReading reading;
     std::string_view block;
-    while (nextBlock(blocks, block) && readBlock(reading, block, blocks.offset)) {
+    while (nextBlock(blocks, block) && readSourceBlock(reading, block, blocks.offset)) {
     }
     reading.table.unreadable = blocks.failed;
     return std::move(reading.table);

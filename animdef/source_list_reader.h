@@ -4,12 +4,37 @@
 
 #include "anim_table.h"
 #include "source_blocks.h"
+#include "source_cursor.h"
 
+#include <cstddef>
+#include <cstdint>
 #include <string_view>
+#include <vector>
+
+// A run of frame names in a block, and the record of the animation it
+// belongs to.
+struct BlockNames {
+    FrameRun run;
+    std::size_t animation = 0;
+};
+
+// The reading of a list, block after block: the table so far, and where the
+// frame names of the block read last stand.
+struct SourceReading {
+    AnimTable table;
+    std::vector<BlockNames> names; // the last block's runs of names, in order
+    bool afterHeader = false;      // the last block ended after a header, before its number
+    std::int64_t linesBefore = 0;  // line breaks before the block, counted until the first header
+};
+
+// Reads `block`, which starts at byte `offset` of the list and ends between
+// tokens, into the table, and lists in `names` the runs of frame names it
+// holds. Returns false once the reading must stop: a frame name before the
+// first header, recorded as the table's `strayFrame`.
+bool readSourceBlock(SourceReading& reading, std::string_view block, std::size_t offset);
 
 // Reads the list block after block and builds its table; the names are
-// counted, not kept. Reading stops at a frame name that comes before the
-// first header, recorded as `strayFrame`. A read error sets `unreadable`.
+// counted, not kept. A read error sets `unreadable`.
 AnimTable readSourceList(SourceBlocks& blocks);
 
 // The table of a list held in memory.

@@ -152,6 +152,31 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                     && std::memcmp(&streamed.records[i].value, &table.records[i].value, sizeof(float)) == 0,
                 "blocks read the animations as the whole list reads them");
 
+    // In one reading, the count's width guessed from a size that may be far
+    // off: written whole when the guess holds, else left to a second reading.
+    std::FILE* once = openBytes(data, size);
+    SourceBlocks onceBlocks = blocksOf(once, 1 + size % 5);
+    AnimTable onceTable;
+    WriteOutcome onceOutcome = WriteOutcome::written;
+    // A real file, as the count is filled in by going back to its start
+    // (a stream in memory reports only the bytes up to its position).
+    std::FILE* onceOut = std::tmpfile();
+    require(onceOut != nullptr, "a temporary file opens");
+    onceOutcome = readAndWriteDefinitionFile(onceOut, onceBlocks, onceTable, size * (size > 0 ? data[0] % 4 : 0));
+    std::string onceFile;
+    std::rewind(onceOut);
+    for (int c; (c = std::getc(onceOut)) != EOF;)
+        onceFile += static_cast<char>(c);
+    std::fclose(onceOut);
+    std::fclose(once);
+    require(onceTable.strayFrameLine == table.strayFrameLine && onceTable.spriteCount == table.spriteCount
+                && (onceOutcome == WriteOutcome::listRefused) == (table.strayFrameLine > 0),
+            "one reading reads the list as the whole list reads");
+    require(onceOutcome != WriteOutcome::written || onceFile == definitionFileText(table, whole),
+            "one reading writes the file the second reading writes");
+    require(onceOutcome != WriteOutcome::outputFailed && onceOutcome != WriteOutcome::sourceChanged,
+            "memory writes, and the list does not change");
+
     if (table.strayFrameLine > 0) {
         InputCursor first{input, 0, false, {}};
         first.skipBlanksAndEmptyTokens();

@@ -14,6 +14,10 @@ namespace {
 char* takeRoom(std::size_t& room) { return static_cast<char*>(std::malloc(room)); }
 void giveRoom(char* memory, std::size_t) { std::free(memory); }
 
+// Text mode: the file is read, so that CR LF reads as LF.
+bool mapWhole(std::FILE*, std::size_t, WholeFile&) { return false; }
+void unmap(WholeFile&) {}
+
 } // namespace
 
 #else
@@ -39,6 +43,21 @@ char* takeRoom(std::size_t& room)
 }
 
 void giveRoom(char* memory, std::size_t room) { munmap(memory, room); }
+
+// Maps a regular file's `size` bytes, read-only: the page cache's own pages,
+// with nothing to copy or clear.
+bool mapWhole(std::FILE* in, std::size_t size, WholeFile& file)
+{
+    void* memory = mmap(nullptr, size, PROT_READ, MAP_PRIVATE | MAP_POPULATE, fileno(in), 0);
+    if (memory == MAP_FAILED)
+        return false;
+    file.data = static_cast<char*>(memory);
+    file.size = file.room = size;
+    file.mapped = true;
+    return true;
+}
+
+void unmap(WholeFile& file) { munmap(file.data, file.room); }
 
 } // namespace
 
@@ -84,8 +103,13 @@ int loadWholeFile(const char* path, WholeFile& file)
     std::FILE* in = std::fopen(path, "r");
     if (!in)
         return errno ? errno : ENOENT;
+    std::size_t expected = expectedSize(in);
+    if (expected > 0 && mapWhole(in, expected, file)) {
+        std::fclose(in);
+        return 0;
+    }
     // One byte more than expected, so that the first read of the end meets it.
-    std::size_t expected = expectedSize(in) + 1;
+    ++expected;
     int error = grow(file, expected > minimumRoom ? expected : minimumRoom) ? 0 : ENOMEM;
     while (error == 0) {
         if (file.size == file.room && !grow(file, file.room * 2)) {
@@ -108,7 +132,9 @@ int loadWholeFile(const char* path, WholeFile& file)
 
 void releaseWholeFile(WholeFile& file)
 {
-    if (file.data)
+    if (file.mapped)
+        unmap(file);
+    else if (file.data)
         giveRoom(file.data, file.room);
     file = WholeFile{};
 }

@@ -9,12 +9,16 @@ struct WholeFile {
     char* data = nullptr;  // the bytes; null before a load and after a release
     std::size_t size = 0;  // how many
     std::size_t room = 0;  // the bytes held for them
+    bool mapped = false;   // the bytes are the file's own, mapped read-only
 };
 
 // Reads the file at `path` whole into `file`. Returns 0, or the system's
 // error code (errno) when the file cannot be opened or read; a folder
-// cannot be read. Memory is taken in huge pages where the system has them,
-// so that filling it costs few page faults.
+// cannot be read. On POSIX systems a regular file is mapped rather than
+// copied (were another program to cut it short meanwhile, reading past its
+// new end would end this one with SIGBUS); anything else is read into
+// memory taken in huge pages where the system has them, so that filling it
+// costs few page faults.
 int loadWholeFile(const char* path, WholeFile& file);
 
 // Gives the memory back.

@@ -279,4 +279,13 @@ CASES = [
      "stdout_read_limit": 0,
      "given": {"Def.txt": OLD_DEFINITION_FILE},
      "stdout": b""},
+    # The count line comes first: animdef leaves it as much room as the first
+    # block's names spread over the list call for. Here a first block dense
+    # with names, then one long name, call for seven digits where the count
+    # has six: the file is written anew from a second reading.
+    {"name": "count_wider_than_guessed",
+     "given": {"DefI.txt": b"#a 1\n" + b"x\n" * 262200 + b"y" * 1500000 + b"\n"},
+     "stdout": b"",
+     "after": {"DefI.txt": ..., "Def.txt": b"SPRITES 262201\n\n" + b"x\n" * 262200 + b"y" * 1500000
+               + b"\n\nANIM a 0 262200 1.000000\n"}},
 ]

@@ -7,6 +7,7 @@
 
 #include <cstdio>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -31,6 +32,28 @@ std::string written(std::string_view text, std::size_t blockSize = defaultBlockS
     std::FILE* out = std::tmpfile();
     EXPECT_NE(out, nullptr);
     EXPECT_EQ(writeDefinitionFile(out, table, source), WriteOutcome::written);
+    std::fclose(in);
+    return bytesOfFile(out);
+}
+
+// What the compiler writes for `text` read in blocks of `blockSize` bytes in
+// one reading, the count's width guessed from `listSize`; when the guess
+// misses, as the compiler then does, the file again from a second reading.
+std::string compiledInOneReading(std::string_view text, std::size_t blockSize, std::uintmax_t listSize, bool& missed)
+{
+    std::FILE* in = fileOf(text);
+    SourceBlocks source = blocksOf(in, blockSize);
+    AnimTable table;
+    std::FILE* out = std::tmpfile();
+    WriteOutcome outcome = readAndWriteDefinitionFile(out, source, table, listSize);
+    missed = outcome == WriteOutcome::countMissed;
+    if (missed) {
+        std::fclose(out);
+        out = std::tmpfile();
+        EXPECT_TRUE(rewindBlocks(source));
+        outcome = writeDefinitionFile(out, table, source);
+    }
+    EXPECT_EQ(outcome, WriteOutcome::written);
     std::fclose(in);
     return bytesOfFile(out);
 }
@@ -69,6 +92,17 @@ TEST(WriteDefinitionFile, WritesCountNamesAndAnimationLines)
         for (std::size_t blockSize : {1, 4, 7, 64, 4096}) {
             SCOPED_TRACE(blockSize);
             EXPECT_EQ(written(c.input, blockSize), expected);
+            // In one reading: a list read whole in its first block gives
+            // its count's width exactly; the guess from a size (here far too
+            // large, or none) may miss, and the second reading mends it.
+            bool missed = false;
+            for (std::uintmax_t listSize : {std::uintmax_t{0}, std::uintmax_t{c.input.size()}, std::uintmax_t{1} << 40}) {
+                SCOPED_TRACE(listSize);
+                EXPECT_EQ(compiledInOneReading(c.input, blockSize, listSize, missed), expected);
+                if (blockSize == 4096) {
+                    EXPECT_FALSE(missed);
+                }
+            }
         }
     }
 }
@@ -85,6 +119,43 @@ TEST(WriteDefinitionFile, WritesMoreThanOneBlock)
                                     + std::string("ANIM a 0 2999 1.000000\n").size());
         std::string end = "\n" + name + "\n\nANIM a 0 2999 1.000000\n";
         EXPECT_EQ(bytes.substr(bytes.size() - end.size()), end);
+    }
+}
+
+TEST(ReadAndWriteDefinitionFile, GuessesTheCountFromTheFirstBlock)
+{
+    // About 1,300 names in a first block of 4,000 bytes: in a list of 40,000
+    // bytes the guess is five digits, which holds for ten such blocks and
+    // misses for one block and a long name.
+    std::string block = "#a 1\n";
+    while (block.size() < 1000 * 4) {
+        block += 'n';
+        block += static_cast<char>('0' + block.size() % 10);
+        block += '\n';
+    }
+    std::string tenBlocks;
+    for (int i = 0; i < 10; ++i)
+        tenBlocks += block;
+    for (auto [list, shouldMiss] : {std::pair{tenBlocks, false}, std::pair{block + std::string(36000, 'y'), true}}) {
+        bool missed = false;
+        std::string bytes = compiledInOneReading(list, block.size(), list.size(), missed);
+        EXPECT_EQ(missed, shouldMiss);
+        EXPECT_EQ(bytes, definitionFileText(readSourceList(list), list));
+    }
+}
+
+TEST(ReadAndWriteDefinitionFile, LeavesARefusedListToTheCaller)
+{
+    for (std::string_view list : {"lost #a 1 x", "#a 1 x\nlost"}) {
+        std::FILE* in = fileOf(list);
+        SourceBlocks source = blocksOf(in, 4);
+        AnimTable table;
+        std::FILE* out = std::tmpfile();
+        WriteOutcome outcome = readAndWriteDefinitionFile(out, source, table, list.size());
+        EXPECT_EQ(outcome, list[0] == 'l' ? WriteOutcome::listRefused : WriteOutcome::written);
+        EXPECT_EQ(table.strayFrameLine > 0, list[0] == 'l');
+        std::fclose(out);
+        std::fclose(in);
     }
 }
 
