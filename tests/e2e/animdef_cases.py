@@ -288,4 +288,10 @@ CASES = [
      "stdout": b"",
      "after": {"DefI.txt": ..., "Def.txt": b"SPRITES 262201\n\n" + b"x\n" * 262200 + b"y" * 1500000
                + b"\n\nANIM a 0 262200 1.000000\n"}},
+    # A Def.txt that is the list itself under a second name is written in
+    # place, as a file of several names is: the list is read whole first.
+    {"name": "definition_file_is_the_list_itself",
+     "given": {"DefI.txt": b"#a 1 x y\n", "Def.txt": hard_link("DefI.txt")},
+     "stdout": b"",
+     "after": {"Def.txt": b"SPRITES 2\n\nx\ny\n\nANIM a 0 1 1.000000\n", "DefI.txt": hard_link("Def.txt")}},
 ]
