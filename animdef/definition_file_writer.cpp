@@ -14,6 +14,7 @@ namespace {
 
 constexpr std::size_t madeLimit = std::size_t{1} << 20;
 constexpr std::size_t pieceLimit = 4096;
+constexpr std::string_view countKeyword = "SPRITES ";
 
 // A piece of the output: bytes of the source text where `text` is set, else
 // bytes made here, made[offset, offset + size).
@@ -31,6 +32,15 @@ struct PieceOutput {
     std::vector<Piece> pieces;
     bool failed = false;
 };
+
+// An output to `stream`, with room made for a batch.
+PieceOutput streamOutput(std::FILE* stream)
+{
+    PieceOutput output;
+    output.stream = stream;
+    output.made.reserve(madeLimit + 4096);
+    return output;
+}
 
 void flush(PieceOutput& output)
 {
@@ -113,8 +123,16 @@ void addFrameNames(PieceOutput& output, std::string_view text, const FrameRun& f
 
 void addCountLine(PieceOutput& output, std::int64_t count)
 {
-    addMade(output, "SPRITES ");
+    addMade(output, countKeyword);
     addInteger(output, count);
+    addMade(output, "\n\n");
+}
+
+// The count line with room for a count of `width` digits, filled in later.
+void addCountRoom(PieceOutput& output, int width)
+{
+    addMade(output, countKeyword);
+    addMade(output, std::string(static_cast<std::size_t>(width), '0'));
     addMade(output, "\n\n");
 }
 
@@ -206,9 +224,7 @@ int guessCountWidth(std::int64_t namesInFirstBlock, std::size_t firstBlockSize, 
 
 WriteOutcome writeDefinitionFile(std::FILE* out, const AnimTable& table, SourceBlocks& source)
 {
-    PieceOutput output;
-    output.stream = out;
-    output.made.reserve(madeLimit + 4096);
+    PieceOutput output = streamOutput(out);
     addCountLine(output, table.spriteCount);
     if (table.animCount > 0) {
         if (!addFrameBlocks(output, table, source))
@@ -222,28 +238,29 @@ WriteOutcome writeDefinitionFile(std::FILE* out, const AnimTable& table, SourceB
 WriteOutcome readAndWriteDefinitionFile(std::FILE* out, SourceBlocks& source, AnimTable& table,
                                         std::uintmax_t listSize)
 {
-    PieceOutput output;
-    output.stream = out;
-    output.made.reserve(madeLimit + 4096);
-    std::string_view block;
-    bool more = nextBlock(source, block);
-    SourceReading first;
-    if (more)
-        readSourceBlock(first, block, 0);
-    const int width = guessCountWidth(first.table.spriteCount, block.size(), !blocksLeft(source), listSize);
-    addMade(output, "SPRITES " + std::string(static_cast<std::size_t>(width), '0') + "\n\n");
-
+    PieceOutput output = streamOutput(out);
     SourceReading reading;
     std::size_t closed = 0;
-    for (; more && !output.failed; more = nextBlock(source, block)) {
+    int width = 0; // the count's room, set once the first block is read
+    std::string_view block;
+    for (bool more = nextBlock(source, block); more && !output.failed; more = nextBlock(source, block)) {
         if (!readSourceBlock(reading, block, source.offset))
             break;
+        if (width == 0) {
+            width = guessCountWidth(reading.table.spriteCount, block.size(), !blocksLeft(source), listSize);
+            addCountRoom(output, width);
+        }
         addBlockNames(output, closed, block, reading);
     }
     table = std::move(reading.table);
     table.unreadable = source.failed;
     if (table.unreadable || table.strayFrameLine > 0)
         return WriteOutcome::listRefused;
+    if (width == 0) {
+        // An empty list, no block at all: its count, 0, is known.
+        width = 1;
+        addCountRoom(output, width);
+    }
     if (digitCount(table.spriteCount) != width)
         return WriteOutcome::countMissed;
     if (table.animCount > 0) {
@@ -254,7 +271,7 @@ WriteOutcome readAndWriteDefinitionFile(std::FILE* out, SourceBlocks& source, An
     if (output.failed)
         return WriteOutcome::outputFailed;
     // The count, now known, in the room left for it.
-    std::string count = "SPRITES " + std::to_string(table.spriteCount);
+    std::string count = std::string(countKeyword) + std::to_string(table.spriteCount);
     if (std::fseek(out, 0, SEEK_SET) != 0 || std::fwrite(count.data(), 1, count.size(), out) != count.size())
         return WriteOutcome::outputFailed;
     return WriteOutcome::written;

@@ -1,12 +1,8 @@
 #include "source_blocks.h"
 
+#include "source_cursor.h"
+
 #include <cstring>
-
-namespace {
-
-bool isBlank(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
-
-} // namespace
 
 SourceBlocks blocksOf(std::FILE* in, std::size_t blockSize)
 {
@@ -57,7 +53,7 @@ bool nextBlock(SourceBlocks& blocks, std::string_view& block)
         }
         std::size_t end = blocks.filled;
         if (!blocks.ended) {
-            while (end > searched && !isBlank(buffer[end - 1]))
+            while (end > searched && !isSeparator(static_cast<unsigned char>(buffer[end - 1])))
                 --end;
             if (end == searched) {
                 searched = blocks.filled;

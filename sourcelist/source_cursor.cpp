@@ -15,24 +15,16 @@
 
 namespace {
 
-// The separators: the C locale's white space.
-// Byte arithmetic throughout, so that a vectorized loop stays in byte lanes.
-bool isBlank(unsigned char c)
-{
-    unsigned char fromTab = static_cast<unsigned char>(c - '\t');
-    return (c == ' ') | (fromTab < 5);
-}
-
 std::size_t skipBlanks(std::string_view text, std::size_t i)
 {
-    while (i < text.size() && isBlank(static_cast<unsigned char>(text[i])))
+    while (i < text.size() && isSeparator(static_cast<unsigned char>(text[i])))
         ++i;
     return i;
 }
 
 std::size_t tokenEnd(std::string_view text, std::size_t i)
 {
-    while (i < text.size() && !isBlank(static_cast<unsigned char>(text[i])))
+    while (i < text.size() && !isSeparator(static_cast<unsigned char>(text[i])))
         ++i;
     return i;
 }
@@ -54,9 +46,9 @@ void countStretch(const unsigned char* text, std::size_t from, std::size_t to, s
     std::size_t i = from;
     if (i < to && i == runBegin) {
         unsigned char c = text[i];
-        counts.names += !isBlank(c) && c != 0;
+        counts.names += !isSeparator(c) && c != 0;
         counts.breaks += c == '\n';
-        counts.others += (isBlank(c) && c != '\n') || c == 0;
+        counts.others += (isSeparator(c) && c != '\n') || c == 0;
         ++i;
     }
     // Byte-wide counters over pieces of at most 224 bytes, so that the
@@ -67,8 +59,8 @@ void countStretch(const unsigned char* text, std::size_t from, std::size_t to, s
         for (; i < pieceEnd; ++i) {
             unsigned char c = text[i];
             unsigned char before = text[i - 1];
-            bool blank = isBlank(c);
-            names += !blank & (c != 0) & isBlank(before);
+            bool blank = isSeparator(c);
+            names += !blank & (c != 0) & isSeparator(before);
             breaks += c == '\n';
             others += (blank & (c != '\n')) | (c == 0);
         }
@@ -87,7 +79,7 @@ std::size_t findHeader(std::string_view text, std::size_t from, std::size_t to, 
         if (!hit)
             return to;
         std::size_t at = static_cast<std::size_t>(static_cast<const char*>(hit) - text.data());
-        if (at == runBegin || isBlank(static_cast<unsigned char>(text[at - 1])))
+        if (at == runBegin || isSeparator(static_cast<unsigned char>(text[at - 1])))
             return at;
         from = at + 1;
     }

@@ -8,6 +8,15 @@
 #include <cstdint>
 #include <string_view>
 
+// Whether `c` separates tokens: the C locale's white space (blank, tab, line
+// feed, vertical tab, form feed, carriage return). Byte arithmetic
+// throughout, so that a vectorized loop stays in byte lanes.
+inline bool isSeparator(unsigned char c)
+{
+    unsigned char fromTab = static_cast<unsigned char>(c - '\t');
+    return (c == ' ') | (fromTab < 5);
+}
+
 // What a token is to the compiler.
 enum class TokenKind {
     header,    // begins with '#': the rest names an animation
