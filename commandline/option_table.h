@@ -34,7 +34,7 @@ struct CommandLine {
     CommandRequest request = CommandRequest::run;
     std::string error;                 // for usageError: the first one, e.g. unknown option "--bogus"
     std::vector<bool> given;           // for each option of the table, whether it was given
-    std::vector<std::string> values;   // for each option with a value, the value given
+    std::vector<std::string> values;   // for each option of the table, its value; empty for a flag or one not given
     std::vector<std::string> operands; // the operands, in order
 };
 
