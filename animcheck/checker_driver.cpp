@@ -1,21 +1,23 @@
 #include "checker_driver.h"
 
+#include "checked_output.h"
 #include "definition_file_writer.h"
+#include "failure_message.h"
 #include "file_checks.h"
 #include "finding.h"
 #include "list_checks.h"
-#include "project_version.h"
+#include "option_table.h"
+#include "printable_text.h"
 #include "source_list_reader.h"
 #include "whole_file.h"
 
-#include <cstring>
 #include <filesystem>
 #include <string>
 #include <string_view>
 
 namespace {
 
-constexpr const char* usage = "usage: animcheck [--no-files] [PATH]\n";
+constexpr const char* programName = "animcheck";
 
 constexpr const char* help =
     "usage: animcheck [--no-files] [PATH]\n"
@@ -28,8 +30,10 @@ constexpr const char* help =
     "  --help      print this help and exit\n"
     "  --version   print the version and exit\n"
     "\n"
-    "Exit status: 0 no finding, 1 findings, 2 the list cannot be read or a bad\n"
-    "command line.\n";
+    "Exit status: 0 no finding, 1 findings, 2 the list cannot be read, the report\n"
+    "cannot be written or a bad command line.\n";
+
+const OptionTable optionTable{programName, "usage: animcheck [--no-files] [PATH]\n", help, {{"--no-files", ""}}, 1};
 
 // The command line, once read.
 struct CheckOptions {
@@ -40,50 +44,28 @@ struct CheckOptions {
 void print(std::FILE* stream, std::string_view text) { std::fwrite(text.data(), 1, text.size(), stream); }
 
 // Reads the arguments into `options`; returns -1 to go on checking, or the
-// exit status when the run ends here.
-int readOptions(int argc, const char* const* argv, CheckOptions& options, std::FILE* out, std::FILE* err)
+// exit status when the run ends here (help, version, a usage error).
+int readOptions(const std::vector<std::string>& args, CheckOptions& options, CheckedOutput& out, std::FILE* err)
 {
-    bool pathGiven = false, optionsEnded = false;
-    for (int i = 1; i < argc; ++i) {
-        std::string_view arg = argv[i];
-        if (!optionsEnded && arg == "--help") {
-            print(out, help);
-            return 0;
-        }
-        if (!optionsEnded && arg == "--version") {
-            print(out, std::string("animcheck ") + projectVersion + "\n");
-            return 0;
-        }
-        if (!optionsEnded && arg == "--no-files") {
-            options.noFiles = true;
-        } else if (!optionsEnded && arg == "--") {
-            optionsEnded = true;
-        } else if (!optionsEnded && arg.size() > 1 && arg[0] == '-') {
-            print(err, "animcheck: unknown option " + std::string(arg) + "\n" + usage);
-            return 2;
-        } else if (pathGiven) {
-            print(err, "animcheck: only one source list may be given\n" + std::string(usage));
-            return 2;
-        } else {
-            options.path = arg;
-            pathGiven = true;
-        }
-    }
-    return -1;
+    CommandLine line = readCommandLine(optionTable, args);
+    if (!line.operands.empty())
+        options.path = line.operands[0];
+    options.noFiles = optionGiven(optionTable, line, "--no-files");
+    return answerCommandLine(optionTable, line, out, err);
 }
 
-} // namespace
-
-int runChecker(int argc, const char* const* argv, std::FILE* out, std::FILE* err)
+// Checks the list as the command line asks, up to the last write of the
+// report; returns the exit status.
+int checkList(const std::vector<std::string>& args, CheckedOutput& out, std::FILE* err)
 {
     CheckOptions options;
-    int status = readOptions(argc, argv, options, out, err);
+    int status = readOptions(args, options, out, err);
     if (status >= 0)
         return status;
 
     WholeFile source;
     if (int error = loadWholeFile(options.path.c_str(), source); error != 0) {
-        print(err, "animcheck: cannot read " + options.path + ": " + std::strerror(error) + "\n");
+        print(err, cannotMessage(programName, "read", options.path, error));
         return 2;
     }
     const std::string_view text(source.data, source.size);
@@ -94,8 +76,17 @@ int runChecker(int argc, const char* const* argv, std::FILE* out, std::FILE* err
         if (!check.refused)
             checkDefinitionFile(folder, definitionFileText(readSourceList(text), text), check.findings);
     }
-    print(out, formatFindings(options.path, text, check.findings));
+    writeOutput(out, formatFindings(printableText(options.path), text, check.findings));
     bool found = !check.findings.empty();
     releaseWholeFile(source);
     return found ? 1 : 0;
+}
+
+} // namespace
+
+int runChecker(const std::vector<std::string>& args, std::FILE* out, std::FILE* err)
+{
+    CheckedOutput output{out};
+    int status = checkList(args, output, err);
+    return finishOutput(programName, output, err, status);
 }

@@ -1,6 +1,6 @@
 #include "file_checks.h"
 
-#include "quoted_token.h"
+#include "frame_file_check.h"
 #include "whole_file.h"
 
 #include <string>
@@ -10,22 +10,14 @@
 void checkFrameFiles(const std::filesystem::path& folder, const std::vector<FrameUse>& frames,
                      std::vector<Finding>& findings)
 {
-    // The problem with each distinct name; empty when it is a regular file.
-    std::unordered_map<std::string_view, std::string> problems;
+    // The warning for each distinct name; empty when it is a regular file.
+    std::unordered_map<std::string_view, std::string> warnings;
     for (const FrameUse& frame : frames) {
-        auto [entry, isNew] = problems.try_emplace(frame.name);
-        if (isNew) {
-            std::error_code error;
-            std::filesystem::file_status status = std::filesystem::status(folder / std::string(frame.name), error);
-            if (status.type() == std::filesystem::file_type::not_found)
-                entry->second = "does not exist";
-            else if (status.type() == std::filesystem::file_type::directory)
-                entry->second = "is a folder, not a file";
-            else if (status.type() != std::filesystem::file_type::regular)
-                entry->second = "is not a regular file";
-        }
+        auto [entry, isNew] = warnings.try_emplace(frame.name);
+        if (isNew)
+            entry->second = frameFileWarning(frame.name, folder / std::string(frame.name));
         if (!entry->second.empty())
-            findings.push_back({frame.offset, Severity::warning, "frame file " + quotedToken(frame.name) + " " + entry->second});
+            findings.push_back({frame.offset, Severity::warning, entry->second});
     }
 }
 

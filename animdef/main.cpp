@@ -1,9 +1,9 @@
 // animdef: compiles the source list "DefI.txt" into the definition file "Def.txt".
 #include "compiler_driver.h"
-#include "write_signals.h"
+#include "program_signals.h"
 
 int main()
 {
-    ignoreWriteSignals();
+    setUpProgramSignals();
     return runCompiler();
 }

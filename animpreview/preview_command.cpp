@@ -1,15 +1,18 @@
 #include "preview_command.h"
 
+#include "checked_output.h"
 #include "definition_reader.h"
+#include "failure_message.h"
+#include "frame_file_check.h"
 #include "frame_path.h"
 #include "frame_url.h"
+#include "option_table.h"
 #include "preview_page.h"
-#include "project_version.h"
+#include "printable_text.h"
 #include "quoted_token.h"
 #include "replace_file.h"
 
 #include <cerrno>
-#include <cstring>
 #include <filesystem>
 #include <map>
 #include <string_view>
@@ -36,68 +39,26 @@ constexpr const char* helpText =
     "1 when it is written but some frame files are missing, 2 when nothing is\n"
     "written.\n";
 
+const OptionTable optionTable{programName, usageLine, helpText, {{"-o", "page"}}, 1};
+
 // What the command line asks for.
 struct Options {
-    bool help = false;
-    bool version = false;
     std::string definition = "Def.txt";
     std::string page;   // empty: beside the definition file
-    std::string error;  // a usage error, empty when the arguments are valid
 };
-
-Options parseArguments(const std::vector<std::string>& args)
-{
-    Options options;
-    bool definitionGiven = false;
-    bool pageGiven = false;
-    bool optionsEnded = false;
-    for (std::size_t i = 0; i < args.size() && options.error.empty(); ++i) {
-        const std::string& arg = args[i];
-        if (!optionsEnded && arg == "--") {
-            optionsEnded = true;
-        } else if (!optionsEnded && arg == "--help") {
-            options.help = true;
-        } else if (!optionsEnded && arg == "--version") {
-            options.version = true;
-        } else if (!optionsEnded && arg == "-o") {
-            if (i + 1 == args.size())
-                options.error = "option \"-o\" needs a page";
-            else if (pageGiven)
-                options.error = "option \"-o\" given twice";
-            else
-                options.page = args[++i], pageGiven = true;
-        } else if (!optionsEnded && arg.size() > 1 && arg[0] == '-') {
-            options.error = "unknown option " + quotedToken(arg);
-        } else if (definitionGiven) {
-            options.error = "a second definition file " + quotedToken(arg);
-        } else {
-            options.definition = arg;
-            definitionGiven = true;
-        }
-    }
-    if (pageGiven && options.page.empty())
-        options.error = "option \"-o\" needs a page";
-    return options;
-}
 
 void print(std::FILE* stream, std::string_view text)
 {
     std::fwrite(text.data(), 1, text.size(), stream);
 }
 
-// The reason errno gives for the latest failure (an input/output error when it gives none).
-std::string systemReason()
-{
-    return std::strerror(errno ? errno : EIO);
-}
-
-// Reads the whole file; false with errno's reason in `reason` when it cannot.
-bool readWholeFile(const std::string& path, std::string& bytes, std::string& reason)
+// Reads the whole file; false with the errno of the call that failed in `error`.
+bool readWholeFile(const std::string& path, std::string& bytes, int& error)
 {
     errno = 0;
     std::FILE* in = std::fopen(path.c_str(), "rb");
     if (!in) {
-        reason = systemReason();
+        error = errno;
         return false;
     }
     char buffer[65536];
@@ -106,27 +67,24 @@ bool readWholeFile(const std::string& path, std::string& bytes, std::string& rea
         bytes.append(buffer, got);
     bool failed = std::ferror(in) != 0;
     if (failed)
-        reason = systemReason();
+        error = errno;
     std::fclose(in);
     return !failed;
-}
-
-// The warning for a frame file that is no regular file, or empty when it is one.
-std::string frameFileProblem(const fs::path& file)
-{
-    std::error_code error;
-    fs::file_status status = fs::status(file, error);
-    if (fs::is_regular_file(status))
-        return {};
-    if (fs::exists(status))
-        return "is no regular file";
-    return "is missing";
 }
 
 int failure(std::FILE* err, const std::string& message)
 {
     print(err, std::string(programName) + ": " + message + "\n");
     return 2;
+}
+
+// Whether the file at `path` exists and is neither a regular file nor a
+// folder (a device, a pipe), so that no page name can be made from its name.
+bool isSpecialFile(const std::string& path)
+{
+    std::error_code error;
+    fs::file_status status = fs::status(path, error);
+    return fs::exists(status) && !fs::is_regular_file(status) && !fs::is_directory(status);
 }
 
 // The page's frames, each frame file looked up beside the definition file
@@ -139,16 +97,16 @@ std::vector<PageFrame> lookUpFrames(const Definition& definition, const std::str
     fs::path definitionPath{definitionName};
     fs::path definitionFolder = fs::absolute(definitionPath, noPath).parent_path();
     fs::path pageFolder = fs::absolute(pagePath, noPath).parent_path();
-    std::map<std::string, std::string> problems;
+    std::map<std::string, std::string> warnings;
     std::vector<PageFrame> frames;
     anyMissing = false;
     for (const DefinitionFrame& frame : definition.frames) {
-        auto [known, fresh] = problems.try_emplace(frame.name);
+        auto [known, fresh] = warnings.try_emplace(frame.name);
         if (fresh)
-            known->second = frameFileProblem(definitionPath.parent_path() / fs::path(frame.name));
+            known->second = frameFileWarning(frame.name, definitionPath.parent_path() / fs::path(frame.name));
         if (!known->second.empty()) {
-            print(err, definitionName + ":" + std::to_string(frame.line) + ":1: warning: frame file "
-                           + quotedToken(frame.name) + " " + known->second + "\n");
+            print(err, printableText(definitionName) + ":" + std::to_string(frame.line) + ":1: warning: "
+                           + known->second + "\n");
             anyMissing = true;
         }
         std::string path = framePathFromPage(frame.name, definitionFolder, pageFolder);
@@ -157,51 +115,54 @@ std::vector<PageFrame> lookUpFrames(const Definition& definition, const std::str
     return frames;
 }
 
-// Replaces the file at `path` with `page`; false with the system's reason when it cannot.
-bool writePage(const std::string& path, const std::string& page, std::string& reason)
+// Replaces the file at `path` with `page`; false with the errno of the call
+// that failed in `error` when it cannot.
+bool writePage(const std::string& path, const std::string& page, int& error)
 {
     FileReplacement replacement;
     errno = 0;
     std::FILE* stream = beginReplacement(replacement, path);
     if (!stream) {
-        reason = systemReason();
+        error = errno;
         return false;
     }
-    std::fwrite(page.data(), 1, page.size(), stream);
-    errno = 0;
+    if (std::fwrite(page.data(), 1, page.size(), stream) != page.size()) {
+        error = errno;
+        abandonReplacement(replacement);
+        return false;
+    }
     if (!commitReplacement(replacement)) {
-        reason = systemReason();
+        error = errno;
         return false;
     }
     return true;
 }
 
-} // namespace
-
-int runPreview(const std::vector<std::string>& args, std::FILE* out, std::FILE* err)
+// Writes the page as the command line asks; returns the exit status.
+int preview(const std::vector<std::string>& args, CheckedOutput& out, std::FILE* err)
 {
-    Options options = parseArguments(args);
-    if (!options.error.empty()) {
-        print(err, std::string(programName) + ": " + options.error + "\n" + usageLine);
-        return 2;
+    CommandLine line = readCommandLine(optionTable, args);
+    Options options;
+    if (!line.operands.empty())
+        options.definition = line.operands[0];
+    options.page = optionValue(optionTable, line, "-o");
+    if (line.request == CommandRequest::run && options.page.empty() && isSpecialFile(options.definition)) {
+        line.request = CommandRequest::usageError;
+        line.error = "the definition file " + quotedText(options.definition) + " is not a regular file: give the page with -o";
     }
-    if (options.help) {
-        print(out, helpText);
-        return 0;
-    }
-    if (options.version) {
-        print(out, std::string(programName) + " " + projectVersion + "\n");
-        return 0;
-    }
+    if (int status = answerCommandLine(optionTable, line, out, err); status >= 0)
+        return status;
 
     std::string bytes;
-    std::string reason;
-    if (!readWholeFile(options.definition, bytes, reason))
-        return failure(err, "cannot read " + quotedToken(options.definition) + ": " + reason);
+    int readError = 0;
+    if (!readWholeFile(options.definition, bytes, readError)) {
+        print(err, cannotMessage(programName, "read", options.definition, readError));
+        return 2;
+    }
     Definition definition;
     DefinitionError error;
     if (!readDefinition(bytes, definition, error)) {
-        print(err, options.definition + ":" + std::to_string(error.line) + ":" + std::to_string(error.column)
+        print(err, printableText(options.definition) + ":" + std::to_string(error.line) + ":" + std::to_string(error.column)
                        + ": error: " + error.message + "\n");
         return 2;
     }
@@ -218,7 +179,19 @@ int runPreview(const std::vector<std::string>& args, std::FILE* out, std::FILE* 
     content.animations = definition.animations;
     bool anyMissing = false;
     content.frames = lookUpFrames(definition, options.definition, pagePath, err, anyMissing);
-    if (!writePage(pagePath.string(), previewPage(content), reason))
-        return failure(err, "cannot write " + quotedToken(pagePath.string()) + ": " + reason);
+    int writeError = 0;
+    if (!writePage(pagePath.string(), previewPage(content), writeError)) {
+        print(err, cannotMessage(programName, "write", pagePath.string(), writeError));
+        return 2;
+    }
     return anyMissing ? 1 : 0;
+}
+
+} // namespace
+
+int runPreview(const std::vector<std::string>& args, std::FILE* out, std::FILE* err)
+{
+    CheckedOutput output{out};
+    int status = preview(args, output, err);
+    return finishOutput(programName, output, err, status);
 }

@@ -1,12 +1,12 @@
 // framelist: asks for a prefix, a highest index and an extension, and prints
 // the numbered frame names, ready to paste into a source list.
 #include "frame_dialogue.h"
-#include "write_signals.h"
+#include "program_signals.h"
 
 #include <cstdio>
 
 int main()
 {
-    ignoreWriteSignals();
+    setUpProgramSignals();
     return runFrameDialogue(stdin, stdout);
 }

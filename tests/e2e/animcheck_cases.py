@@ -8,7 +8,12 @@ no file, so the folder stays as given. Bytes are as on Linux; on Windows
 every "\\n" printed is "\\r\\n", each "/" of a path given in `args` is a "\\"
 (in the arguments and in the findings' FILE alike), and the given files
 named in `text_files` are written with CR LF, as a Windows program writes
-them. `posix_only` leaves the case out of the Windows run.
+them. `posix_only` leaves the case out of the Windows run. Optional, as
+for animdef's cases: `stdout_read_limit` (the reader of standard output takes
+that many bytes, then closes its end: 0 closes it before the run),
+`stderr_read_limit` (the same for standard error) and `stdout_device`
+(standard output goes to that device, such as /dev/full; `stdout` is then
+empty).
 """
 
 import re
@@ -29,8 +34,8 @@ HELP = (USAGE + b"\n"
         b"  --help      print this help and exit\n"
         b"  --version   print the version and exit\n"
         b"\n"
-        b"Exit status: 0 no finding, 1 findings, 2 the list cannot be read or a bad\n"
-        b"command line.\n")
+        b"Exit status: 0 no finding, 1 findings, 2 the list cannot be read, the report\n"
+        b"cannot be written or a bad command line.\n")
 
 EXAMPLE = (Path(__file__).resolve().parents[2] / "examples" / "DefI.txt").read_bytes()
 EXAMPLE_FRAMES = {"hero": DIRECTORY, **{f"hero/{name}.png": b"" for name in
@@ -38,6 +43,15 @@ EXAMPLE_FRAMES = {"hero": DIRECTORY, **{f"hero/{name}.png": b"" for name in
 EXAMPLE_DEFINITION = (b"SPRITES 8\n\nhero/walk_0.png\nhero/walk_1.png\nhero/walk_2.png\nhero/walk_3.png\n\n"
                       b"hero/jump_0.png\nhero/jump_1.png\nhero/jump_2.png\n\nhero/idle_0.png\n\n"
                       b"ANIM walk 0 3 0.100000\nANIM jump 4 6 0.250000\nANIM idle 7 7 1.000000\n")
+
+
+def usage_error(message):
+    """What a wrong command line prints on standard error."""
+    return b"animcheck: " + message + b"\n" + USAGE
+
+
+def cannot_write_standard_output(reason):
+    return b"animcheck: cannot write standard output: " + reason + b"\n"
 
 
 def warnings(file, *findings):
@@ -178,11 +192,61 @@ CASES = [
     {"name": "version", "args": ["--version"], "given": {}, "status": 0,
      "stdout": b"animcheck " + VERSION.encode() + b"\n"},
     {"name": "unknown_option", "args": ["--fix"], "given": {"DefI.txt": b"#a 1 x\n"}, "status": 2, "stdout": b"",
-     "stderr": b"animcheck: unknown option --fix\n" + USAGE},
+     "stderr": usage_error(b'unknown option "--fix"')},
     {"name": "second_path", "args": ["DefI.txt", "Other.txt"], "given": {"DefI.txt": b"#a 1 x\n"}, "status": 2,
-     "stdout": b"", "stderr": b"animcheck: only one source list may be given\n" + USAGE},
+     "stdout": b"", "stderr": usage_error(b'extra operand "Other.txt"')},
     {"name": "list_that_cannot_be_read", "args": ["sprites/missing.txt"], "given": {}, "status": 2, "stdout": b"",
-     "stderr": b"animcheck: cannot read sprites/missing.txt: No such file or directory\n"},
+     "stderr": b"animcheck: cannot read \"sprites/missing.txt\": No such file or directory\n"},
     {"name": "list_that_is_a_folder", "given": {"DefI.txt": DIRECTORY}, "status": 2, "stdout": b"",
-     "stderr": b"animcheck: cannot read DefI.txt: Is a directory\n", "posix_only": True},
+     "stderr": b"animcheck: cannot read \"DefI.txt\": Is a directory\n", "posix_only": True},
+    {"name": "dash_dash_ends_the_options", "args": ["--", "--help"], "given": {"--help": b"#a 1\n"},
+     "status": 1, "stdout": warnings("--help", (1, 1, b"animation \"a\" has no frame name after its header; its ANIM range is empty"))},
+
+    # Control bytes of a path or an option are shown as \xNN; other bytes, UTF-8 included, as they are.
+    {"name": "control_bytes_of_the_path_shown_escaped",
+     "args": ["--no-files", "h\u00e9ros\x1b[2J.txt"],
+     "given": {"h\u00e9ros\x1b[2J.txt": b"lost.png\n#a 1 x\n"},
+     "status": 1, "posix_only": True,
+     "stdout": b"h\xc3\xa9ros\\x1b[2J.txt:1:1: error: frame name \"lost.png\" comes before the first header; animdef refuses the list\n"},
+    {"name": "control_bytes_of_a_missing_path_shown_escaped",
+     "args": ["\x1b]0;owned\x07.txt"], "given": {}, "status": 2, "stdout": b"", "posix_only": True,
+     "stderr": b"animcheck: cannot read \"\\x1b]0;owned\\x07.txt\": No such file or directory\n"},
+    {"name": "control_bytes_of_an_option_shown_escaped",
+     "args": ["--\x1b[2J\x7f"], "given": {}, "status": 2, "stdout": b"",
+     "stderr": usage_error(b'unknown option "--\\x1b[2J\\x7f"')},
+
+    # Help, version and findings that cannot be written: a message and status 2.
+    {"name": "version_to_a_full_disk", "args": ["--version"], "given": {}, "stdout_device": "/dev/full",
+     "status": 2, "stdout": b"", "stderr": cannot_write_standard_output(b"No space left on device"), "posix_only": True},
+    {"name": "help_to_a_full_disk", "args": ["--help"], "given": {}, "stdout_device": "/dev/full",
+     "status": 2, "stdout": b"", "stderr": cannot_write_standard_output(b"No space left on device"), "posix_only": True},
+    {"name": "findings_to_a_full_disk", "args": ["--no-files"], "given": {"DefI.txt": b"#a\nx\n"},
+     "stdout_device": "/dev/full",
+     "status": 2, "stdout": b"", "stderr": cannot_write_standard_output(b"No space left on device"), "posix_only": True},
+    {"name": "findings_to_a_closed_reader", "args": ["--no-files"], "given": {"DefI.txt": b"#a\nx\n"},
+     "stdout_read_limit": 0,
+     "status": 2, "stdout": b"", "stderr": cannot_write_standard_output(b"Broken pipe"), "posix_only": True},
+    {"name": "clean_list_with_a_closed_reader", "args": ["--no-files"], "given": {"DefI.txt": b"#a 1 x\n"},
+     "stdout_read_limit": 0, "status": 0, "stdout": b""},
+    {"name": "usage_error_with_a_closed_reader", "args": ["--fix"], "given": {},
+     "stdout_read_limit": 0, "status": 2, "stdout": b"", "stderr": usage_error(b'unknown option "--fix"')},
 ]
+
+# The command line is read whole before anything is done: a usage error
+# anywhere wins over --help and --version, whatever the order; --help wins
+# over --version.
+OPTION_ORDERS = [
+    (["--help", "--bogus"], 2, b"", usage_error(b'unknown option "--bogus"')),
+    (["--bogus", "--help"], 2, b"", usage_error(b'unknown option "--bogus"')),
+    (["--version", "--bogus"], 2, b"", usage_error(b'unknown option "--bogus"')),
+    (["--help", "a.txt", "b.txt"], 2, b"", usage_error(b'extra operand "b.txt"')),
+    (["a.txt", "b.txt", "--version"], 2, b"", usage_error(b'extra operand "b.txt"')),
+    (["--bogus", "a.txt", "b.txt"], 2, b"", usage_error(b'unknown option "--bogus"')),
+    (["a.txt", "b.txt", "--bogus"], 2, b"", usage_error(b'extra operand "b.txt"')),
+    (["--no-files", "missing.txt", "--help"], 0, HELP, b""),
+    (["--version", "--help"], 0, HELP, b""),
+    (["missing.txt", "--version"], 0, b"animcheck " + VERSION.encode() + b"\n", b""),
+]
+CASES += [{"name": "option_order_" + "_".join(arg.strip("-").replace(".", "_") for arg in args),
+           "args": args, "given": {}, "status": status, "stdout": stdout, "stderr": stderr}
+          for args, status, stdout, stderr in OPTION_ORDERS]

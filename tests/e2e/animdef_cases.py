@@ -193,6 +193,9 @@ CASES = [
     {"name": "frame_before_first_header_keeps_definition_file",
      "given": {"DefI.txt": b"h\xe9ros.png\r\n#a 1 x\r\n", "Def.txt": b"SPRITES 0\n\n"},
      "stdout": stray(1, b"h\xe9ros.png")},
+    {"name": "frame_before_first_header_shown_without_its_control_bytes",
+     "given": {"DefI.txt": b"\x1b]0;owned\x07\x1b[2J\x7fh\xe9ros\x01.png\n#a 1 x\n"},
+     "stdout": stray(1, b"\\x1b]0;owned\\x07\\x1b[2J\\x7fh\xe9ros\\x01.png")},
 
     # Files that cannot be opened, read or written.
     {"name": "no_source_list",

@@ -13,6 +13,7 @@ cases marked posix_only are left out.
 """
 
 import argparse
+import contextlib
 import os
 import pwd
 import resource
@@ -107,36 +108,60 @@ def limit_file_size(limit, windows):
 
 def run_program(program, folder, stdin, case, windows):
     """Runs the program in `folder` as the case says (user, umask, file size
-    limit, a reader that closes its end early); the signals are left at their
-    default, as a shell leaves them. Returns the exit status, the standard
-    output the reader took and the standard error."""
+    limit, a reader of standard output or of standard error that closes its
+    end early, standard output sent to a device); the signals are left at
+    their default, as a shell leaves them. Returns the exit status, the
+    standard output and the standard error that the readers took."""
     options = {"cwd": folder, "env": {**os.environ, **case.get("env", {})}, "umask": case.get("umask", -1)}
     if "user" in case:
         account = pwd.getpwnam(case["user"])
         options.update(user=account.pw_uid, group=account.pw_gid, extra_groups=[])
     if "file_size_limit" in case:
         options["preexec_fn"] = limit_file_size(case["file_size_limit"], windows)
-    read_limit = case.get("stdout_read_limit")
-    if read_limit is None:
+    limits = {"stdout": case.get("stdout_read_limit"), "stderr": case.get("stderr_read_limit")}
+    device = case.get("stdout_device")
+    if device is None and limits == {"stdout": None, "stderr": None}:
         given = {"stdin": subprocess.DEVNULL} if stdin is None else {"input": stdin}
         result = subprocess.run(program, capture_output=True, timeout=TIMEOUT_SECONDS, **given, **options)
         return result.returncode, result.stdout, result.stderr
-    with tempfile.TemporaryFile() as given, tempfile.TemporaryFile() as stderr:
+    limited = [name for name, limit in limits.items() if limit is not None]
+    assert len(limited) <= 1 and not (device and limits["stdout"] is not None), "one limited reader at a time"
+    with contextlib.ExitStack() as stack:
+        given = stack.enter_context(tempfile.TemporaryFile())
         given.write(stdin or b"")
         given.seek(0)
-        reader, writer = os.pipe()
-        if read_limit == 0:
-            os.close(reader)
-        with subprocess.Popen(program, stdin=given, stdout=writer, stderr=stderr, **options) as process:
-            os.close(writer)
-            stdout = b""
-            if read_limit:
-                with open(reader, "rb", buffering=0) as pipe:
-                    while len(stdout) < read_limit and (chunk := pipe.read(read_limit - len(stdout))):
-                        stdout += chunk
+        streams = {name: stack.enter_context(tempfile.TemporaryFile()) for name in limits}
+        if device:
+            streams["stdout"] = stack.enter_context(open(device, "wb"))
+        pipe = None
+        if limited:
+            reader, writer = os.pipe()
+            if limits[limited[0]] == 0:
+                os.close(reader)
+            else:
+                pipe = stack.enter_context(open(reader, "rb", buffering=0))
+            streams[limited[0]] = writer
+        with subprocess.Popen(program, stdin=given, stdout=streams["stdout"], stderr=streams["stderr"],
+                              **options) as process:
+            taken = b""
+            if limited:
+                os.close(writer)
+                limit = limits[limited[0]]
+                while pipe and len(taken) < limit and (chunk := pipe.read(limit - len(taken))):
+                    taken += chunk
+                if pipe:
+                    pipe.close()
             process.wait(timeout=TIMEOUT_SECONDS)
-        stderr.seek(0)
-        return process.returncode, stdout, stderr.read()
+        outputs = {}
+        for name, stream in streams.items():
+            if name in limited:
+                outputs[name] = taken
+            elif name == "stdout" and device:
+                outputs[name] = b""
+            else:
+                stream.seek(0)
+                outputs[name] = stream.read()
+        return process.returncode, outputs["stdout"], outputs["stderr"]
 
 
 def check_run(windows, expected_stdout, returncode, stdout, stderr):

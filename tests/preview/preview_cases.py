@@ -8,12 +8,27 @@ or only the start of standard output with `stdout_starts`. `page` is the path of
 None when it must write nothing; either way no other file changes. The
 page must hold each of the byte strings in `page_holds`. Cases marked
 `windows` also run on the Windows program under wine (tests/windows/run.sh),
-where every line break written is CRLF.
+where every line break written is CRLF. Optional, as for the other tools'
+cases (tests/e2e/run_cases.py): `stdin` (the bytes on standard input),
+`file_size_limit`, `stdout_read_limit` and `stderr_read_limit` (the reader
+takes that many bytes, then closes its end: 0 closes it before the run),
+`stdout_device` (standard output goes to that device, such as /dev/full).
 """
 
 DIRECTORY = "directory"
 
 USAGE = b"usage: animpreview [-o PAGE] [DEFINITION]\n"
+
+
+def usage_error(message):
+    """What a wrong command line prints on standard error."""
+    return b"animpreview: " + message + b"\n" + USAGE
+
+
+def cannot_write_standard_output(reason):
+    return b"animpreview: cannot write standard output: " + reason + b"\n"
+
+
 WALK = (b"SPRITES 3\n\nhero/w0.png\nhero/w1.png\nhero/w2.png\n\n"
         b"ANIM walk 0 2 0.100000\n")
 WALK_FRAMES = {"hero/w0.png": b"png", "hero/w1.png": b"png", "hero/w2.png": b"png"}
@@ -53,14 +68,14 @@ CASES = [
     {"name": "missing_frames_warned_with_their_lines",
      "given": {"Def.txt": WALK, "hero/w1.png": b"png", "hero/w2.png": DIRECTORY},
      "status": 1, "page": "Def.html", "windows": True,
-     "stderr": b"Def.txt:3:1: warning: frame file \"hero/w0.png\" is missing\n"
-               b"Def.txt:5:1: warning: frame file \"hero/w2.png\" is no regular file\n",
+     "stderr": b"Def.txt:3:1: warning: frame file \"hero/w0.png\" does not exist\n"
+               b"Def.txt:5:1: warning: frame file \"hero/w2.png\" is a folder, not a file\n",
      "page_holds": [b'<div class="stage missing"><img class="frame" data-animation="walk" src="hero/w0.png"']},
     {"name": "every_use_of_a_missing_frame_warned",
      "given": {"Def.txt": b"SPRITES 3\n\nx\xe9.png\nok.png\nx\xe9.png\n\nANIM a 0 2 1.000000\n", "ok.png": b"png"},
      "status": 1, "page": "Def.html",
-     "stderr": b"Def.txt:3:1: warning: frame file \"x\\xe9.png\" is missing\n"
-               b"Def.txt:5:1: warning: frame file \"x\\xe9.png\" is missing\n"},
+     "stderr": b"Def.txt:3:1: warning: frame file \"x\\xe9.png\" does not exist\n"
+               b"Def.txt:5:1: warning: frame file \"x\\xe9.png\" does not exist\n"},
 
     # A definition file that does not follow the format: the error, status 2, no page.
     {"name": "count_not_matching_the_names",
@@ -106,14 +121,84 @@ CASES = [
     {"name": "version", "args": ["--version"], "given": {}, "status": 0, "page": None,
      "stdout": b"animpreview @PROJECT_VERSION@\n"},
     {"name": "unknown_option", "args": ["--frames"], "given": {"Def.txt": WALK}, "status": 2, "page": None,
-     "stderr": b"animpreview: unknown option \"--frames\"\n" + USAGE},
+     "stderr": usage_error(b'unknown option "--frames"')},
     {"name": "second_definition", "args": ["Def.txt", "Other.txt"], "given": {"Def.txt": WALK},
      "status": 2, "page": None,
-     "stderr": b"animpreview: a second definition file \"Other.txt\"\n" + USAGE},
+     "stderr": usage_error(b'extra operand "Other.txt"')},
     {"name": "page_option_without_page", "args": ["-o"], "given": {"Def.txt": WALK}, "status": 2, "page": None,
-     "stderr": b"animpreview: option \"-o\" needs a page\n" + USAGE},
+     "stderr": usage_error(b'option "-o" needs a page')},
+    {"name": "page_option_with_an_empty_page", "args": ["-o", ""], "given": {"Def.txt": WALK}, "status": 2,
+     "page": None, "stderr": usage_error(b'option "-o" needs a page')},
+    {"name": "page_option_given_twice", "args": ["-o", "a.html", "-o", "b.html"], "given": {"Def.txt": WALK},
+     "status": 2, "page": None, "stderr": usage_error(b'option "-o" given twice')},
     {"name": "dash_dash_ends_the_options",
      "args": ["--", "-Def.txt"],
      "given": {"-Def.txt": WALK, **WALK_FRAMES},
      "status": 0, "page": "-Def.html"},
+
+    # Control bytes of a path or an option are shown as \xNN; other bytes, UTF-8 included, as they are.
+    {"name": "control_bytes_of_the_definition_shown_escaped",
+     "args": ["h\u00e9ros\x1b[2J.txt"],
+     "given": {"h\u00e9ros\x1b[2J.txt": b"SPRITES 1\n\nw\x1b.png\n\nANIM w 0 0 1.000000\n"},
+     "status": 1, "page": "h\u00e9ros\x1b[2J.html",
+     "stderr": b"h\xc3\xa9ros\\x1b[2J.txt:3:1: warning: frame file \"w\\x1b.png\" does not exist\n"},
+    {"name": "control_bytes_of_a_missing_definition_shown_escaped",
+     "args": ["\x1b]0;owned\x07.txt"], "given": {}, "status": 2, "page": None,
+     "stderr": b"animpreview: cannot read \"\\x1b]0;owned\\x07.txt\": No such file or directory\n"},
+    {"name": "utf8_of_a_missing_definition_shown_as_it_is",
+     "args": ["h\u00e9ros.txt"], "given": {}, "status": 2, "page": None,
+     "stderr": b"animpreview: cannot read \"h\xc3\xa9ros.txt\": No such file or directory\n"},
+    {"name": "control_bytes_of_the_page_shown_escaped",
+     "args": ["-o", "page\x07.html"], "given": {"Def.txt": WALK, **WALK_FRAMES, "page\x07.html": DIRECTORY},
+     "status": 2, "page": None,
+     "stderr": b"animpreview: cannot write \"page\\x07.html\": Is a directory\n"},
+    {"name": "control_bytes_of_an_option_shown_escaped",
+     "args": ["--\x1b[2J\x7f"], "given": {}, "status": 2, "page": None, "windows": True,
+     "stderr": usage_error(b'unknown option "--\\x1b[2J\\x7f"')},
+
+    # The page's writes fail with their reason, and no temporary file is left.
+    {"name": "page_beyond_the_file_size_limit",
+     "given": {"Def.txt": WALK, "hero/w1.png": b"png", "hero/w2.png": b"png", "Def.html": b"old page"},
+     "file_size_limit": 1024, "status": 2, "page": None,
+     "stderr": b"Def.txt:3:1: warning: frame file \"hero/w0.png\" does not exist\n"
+               b"animpreview: cannot write \"Def.html\": File too large\n"},
+    {"name": "warnings_to_a_closed_reader",
+     "given": {"Def.txt": WALK}, "stderr_read_limit": 0,
+     "status": 1, "page": "Def.html", "page_holds": [b'<div class="stage missing">']},
+    {"name": "help_to_a_full_disk", "args": ["--help"], "given": {}, "stdout_device": "/dev/full",
+     "status": 2, "page": None, "stderr": cannot_write_standard_output(b"No space left on device")},
+    {"name": "version_to_a_full_disk", "args": ["--version"], "given": {}, "stdout_device": "/dev/full",
+     "status": 2, "page": None, "stderr": cannot_write_standard_output(b"No space left on device")},
+    {"name": "version_to_a_closed_reader", "args": ["--version"], "given": {}, "stdout_read_limit": 0,
+     "status": 2, "page": None, "stderr": cannot_write_standard_output(b"Broken pipe")},
+    {"name": "page_with_a_closed_output_reader",
+     "given": {"Def.txt": WALK, **WALK_FRAMES}, "stdout_read_limit": 0, "status": 0, "page": "Def.html"},
+
+    # A definition that is no regular file gives no page name: -o is needed.
+    {"name": "definition_from_standard_input_needs_a_page",
+     "args": ["/dev/stdin"], "given": {}, "stdin": WALK, "status": 2, "page": None,
+     "stderr": usage_error(b'the definition file "/dev/stdin" is not a regular file: give the page with -o')},
+    {"name": "definition_from_standard_input_with_a_page",
+     "args": ["-o", "walk.html", "/dev/stdin"], "given": {}, "stdin": b"SPRITES 1\n\nw.png\n\nANIM w 0 0 0.5\n",
+     "status": 1, "page": "walk.html",
+     "stderr": b"/dev/stdin:3:1: warning: frame file \"w.png\" does not exist\n",
+     "page_holds": [b"<title>/dev/stdin - animation preview</title>"]},
 ]
+
+# The command line is read whole before anything is done: a usage error
+# anywhere wins over --help and --version, whatever the order; --help wins
+# over --version.
+OPTION_ORDERS = [
+    (["--help", "--bogus"], 2, usage_error(b'unknown option "--bogus"')),
+    (["--bogus", "--help"], 2, usage_error(b'unknown option "--bogus"')),
+    (["--version", "-o"], 2, usage_error(b'option "-o" needs a page')),
+    (["-o", "a.html", "--help", "-o", "b.html"], 2, usage_error(b'option "-o" given twice')),
+    (["--help", "a.txt", "b.txt"], 2, usage_error(b'extra operand "b.txt"')),
+    (["a.txt", "b.txt", "--bogus"], 2, usage_error(b'extra operand "b.txt"')),
+    (["-o", "a.html", "--help"], 0, b""),
+    (["--version", "--help"], 0, b""),
+]
+CASES += [{"name": "option_order_" + "_".join(arg.strip("-").replace(".", "_") for arg in args),
+           "args": args, "given": {"Def.txt": WALK}, "status": status, "page": None, "stderr": stderr,
+           **({"stdout_starts": USAGE + b"Writes one HTML page"} if status == 0 else {})}
+          for args, status, stderr in OPTION_ORDERS]

@@ -9,7 +9,6 @@ expecting CRLF line breaks on standard output and standard error).
 """
 
 import argparse
-import subprocess
 import sys
 import tempfile
 from pathlib import Path
@@ -17,9 +16,7 @@ from pathlib import Path
 sys.path.insert(0, str(Path(__file__).resolve().parent))
 sys.path.insert(0, str(Path(__file__).resolve().parent.parent / "e2e"))
 import preview_cases  # noqa: E402
-from run_cases import describe_difference, read_tree, windows_form, write_tree  # noqa: E402
-
-TIMEOUT_SECONDS = 60
+from run_cases import describe_difference, read_tree, run_program, windows_form, write_tree  # noqa: E402
 
 
 def run_case(case, program, version, windows):
@@ -27,20 +24,20 @@ def run_case(case, program, version, windows):
         folder = Path(name)
         write_tree(folder, case["given"], {})
         before = read_tree(folder)
-        result = subprocess.run(program + case.get("args", []), cwd=folder, stdin=subprocess.DEVNULL,
-                                capture_output=True, timeout=TIMEOUT_SECONDS)
+        status, actual_stdout, actual_stderr = run_program(program + case.get("args", []), folder,
+                                                           case.get("stdin"), case, windows)
         after = read_tree(folder)
-    problems = describe_difference("exit status", case["status"], result.returncode)
+    problems = describe_difference("exit status", case["status"], status)
     stderr = case.get("stderr", b"")
     stdout = case.get("stdout", b"").replace(b"@PROJECT_VERSION@", version.encode())
     if windows:
         stderr, stdout = windows_form(stderr), windows_form(stdout)
-    problems += describe_difference("standard error", stderr, result.stderr)
+    problems += describe_difference("standard error", stderr, actual_stderr)
     if "stdout_starts" in case:
         start = windows_form(case["stdout_starts"]) if windows else case["stdout_starts"]
-        problems += describe_difference("start of standard output", start, result.stdout[:len(start)])
+        problems += describe_difference("start of standard output", start, actual_stdout[:len(start)])
     else:
-        problems += describe_difference("standard output", stdout, result.stdout)
+        problems += describe_difference("standard output", stdout, actual_stdout)
     page = case["page"]
     if page is not None:
         content = after.pop(page, None)

@@ -236,7 +236,7 @@ def check_missing_frames_shown(tools, folder):
                   {"a0.png": solid_png(2, 2, RED), "a2.png": b"not a PNG file"})
     result = tools.preview(folder)
     expect_equal("animpreview's status", 1, result.returncode)
-    expect_equal("animpreview's warnings", b'Def.txt:4:1: warning: frame file "a1.png" is missing\n', result.stderr)
+    expect_equal("animpreview's warnings", b'Def.txt:4:1: warning: frame file "a1.png" does not exist\n', result.stderr)
     page = folder / "Def.html"
     for k, missing in ((0, False), (1, True), (2, True)):
         dom = tools.dom(page, f"#frame={k}", budget_ms=500)

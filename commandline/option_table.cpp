@@ -1,0 +1,99 @@
+#include "option_table.h"
+
+#include "printable_text.h"
+#include "project_version.h"
+
+namespace {
+
+// The index of the option `name` in the table; the table's size when it has none.
+std::size_t optionIndex(const OptionTable& table, std::string_view name)
+{
+    std::size_t index = 0;
+    while (index < table.options.size() && table.options[index].name != name)
+        ++index;
+    return index;
+}
+
+void keepFirstError(CommandLine& line, std::string error)
+{
+    if (line.error.empty())
+        line.error = std::move(error);
+}
+
+} // namespace
+
+CommandLine readCommandLine(const OptionTable& table, const std::vector<std::string>& args)
+{
+    CommandLine line;
+    line.given.assign(table.options.size(), false);
+    line.values.assign(table.options.size(), {});
+    bool help = false, version = false, optionsEnded = false;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        bool isOption = !optionsEnded && arg.size() > 1 && arg[0] == '-';
+        if (!isOption) {
+            if (line.operands.size() == table.maxOperands)
+                keepFirstError(line, "extra operand " + quotedText(arg));
+            else
+                line.operands.push_back(arg);
+        } else if (arg == "--") {
+            optionsEnded = true;
+        } else if (arg == "--help") {
+            help = true;
+        } else if (arg == "--version") {
+            version = true;
+        } else if (std::size_t index = optionIndex(table, arg); index == table.options.size()) {
+            keepFirstError(line, "unknown option " + quotedText(arg));
+        } else if (const OptionSpec& option = table.options[index]; option.valueName.empty()) {
+            line.given[index] = true;
+        } else if (i + 1 == args.size() || args[i + 1].empty()) {
+            keepFirstError(line, "option " + quotedText(arg) + " needs a " + std::string(option.valueName));
+            ++i;
+        } else if (line.given[index]) {
+            keepFirstError(line, "option " + quotedText(arg) + " given twice");
+            ++i;
+        } else {
+            line.given[index] = true;
+            line.values[index] = args[++i];
+        }
+    }
+    if (!line.error.empty())
+        line.request = CommandRequest::usageError;
+    else if (help)
+        line.request = CommandRequest::help;
+    else if (version)
+        line.request = CommandRequest::version;
+    return line;
+}
+
+bool optionGiven(const OptionTable& table, const CommandLine& line, std::string_view name)
+{
+    std::size_t index = optionIndex(table, name);
+    return index < line.given.size() && line.given[index];
+}
+
+const std::string& optionValue(const OptionTable& table, const CommandLine& line, std::string_view name)
+{
+    static const std::string none;
+    std::size_t index = optionIndex(table, name);
+    return index < line.values.size() ? line.values[index] : none;
+}
+
+int answerCommandLine(const OptionTable& table, const CommandLine& line, CheckedOutput& out, std::FILE* err)
+{
+    switch (line.request) {
+    case CommandRequest::run:
+        return -1;
+    case CommandRequest::help:
+        writeOutput(out, table.help);
+        return 0;
+    case CommandRequest::version:
+        writeOutput(out, std::string(table.program) + " " + projectVersion + "\n");
+        return 0;
+    case CommandRequest::usageError:
+        break;
+    }
+    std::string message = std::string(table.program) + ": " + line.error + "\n" + std::string(table.usage);
+    std::fwrite(message.data(), 1, message.size(), err);
+    return 2;
+}

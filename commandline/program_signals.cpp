@@ -1,0 +1,8 @@
+#include "program_signals.h"
+
+#include "write_signals.h"
+
+void setUpProgramSignals()
+{
+    ignoreWriteSignals();
+}

@@ -1,0 +1,104 @@
+#include "option_table.h"
+
+#include "file_bytes.h"
+#include "project_version.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+namespace {
+
+// A tool with a flag, an option with a value and at most one operand.
+const OptionTable table{"tool", "usage: tool [--quiet] [-o PAGE] [PATH]\n", "the help\n",
+                        {{"--quiet", ""}, {"-o", "page"}}, 1};
+
+struct ArgumentsCase {
+    std::vector<std::string> args;
+    CommandRequest request;
+    std::string error;                 // for usageError
+    std::vector<std::string> operands; // for run
+    bool quiet;
+    std::string page;
+};
+
+constexpr CommandRequest run = CommandRequest::run, help = CommandRequest::help,
+                         version = CommandRequest::version, usageError = CommandRequest::usageError;
+
+TEST(ReadCommandLine, DecidesOnceEveryArgumentIsRead)
+{
+    const ArgumentsCase cases[] = {
+        {{}, run, "", {}, false, ""},
+        {{"list.txt"}, run, "", {"list.txt"}, false, ""},
+        {{"--quiet", "list.txt", "--quiet"}, run, "", {"list.txt"}, true, ""},
+        {{"-o", "p.html", "list.txt"}, run, "", {"list.txt"}, false, "p.html"},
+        {{"list.txt", "-o", "--help"}, run, "", {"list.txt"}, false, "--help"},
+        {{"-"}, run, "", {"-"}, false, ""},
+        {{"--", "--help"}, run, "", {"--help"}, false, ""},
+        {{"--", "-o", "--"}, usageError, "extra operand \"--\"", {}, false, ""},
+        {{"--help"}, help, "", {}, false, ""},
+        {{"--version"}, version, "", {}, false, ""},
+        {{"--version", "--help"}, help, "", {}, false, ""},
+        {{"--help", "--version"}, help, "", {}, false, ""},
+        {{"a", "--help", "-o", "p"}, help, "", {}, false, ""},
+        {{"--help", "--bogus"}, usageError, "unknown option \"--bogus\"", {}, false, ""},
+        {{"--bogus", "--help"}, usageError, "unknown option \"--bogus\"", {}, false, ""},
+        {{"--version", "--bogus"}, usageError, "unknown option \"--bogus\"", {}, false, ""},
+        {{"-q"}, usageError, "unknown option \"-q\"", {}, false, ""},
+        {{"--quiet=yes"}, usageError, "unknown option \"--quiet=yes\"", {}, false, ""},
+        {{"--he\x1b[2J\x7f"}, usageError, "unknown option \"--he\\x1b[2J\\x7f\"", {}, false, ""},
+        {{"a", "b", "--help"}, usageError, "extra operand \"b\"", {}, false, ""},
+        {{"--help", "a", "b"}, usageError, "extra operand \"b\"", {}, false, ""},
+        {{"a", "b\x07", "c"}, usageError, "extra operand \"b\\x07\"", {}, false, ""},
+        {{"a", "b", "--bogus"}, usageError, "extra operand \"b\"", {}, false, ""},
+        {{"--bogus", "a", "b"}, usageError, "unknown option \"--bogus\"", {}, false, ""},
+        {{"--help", "-o"}, usageError, "option \"-o\" needs a page", {}, false, ""},
+        {{"-o", "", "--version"}, usageError, "option \"-o\" needs a page", {}, false, ""},
+        {{"-o", "a", "-o", "b", "--help"}, usageError, "option \"-o\" given twice", {}, false, ""},
+    };
+    for (const ArgumentsCase& c : cases) {
+        std::string shown;
+        for (const std::string& arg : c.args)
+            shown += "[" + arg + "]";
+        SCOPED_TRACE(shown);
+        CommandLine line = readCommandLine(table, c.args);
+        EXPECT_EQ(line.request, c.request);
+        EXPECT_EQ(line.error, c.error);
+        if (c.request == run) {
+            EXPECT_EQ(line.operands, c.operands);
+            EXPECT_EQ(optionGiven(table, line, "--quiet"), c.quiet);
+            EXPECT_EQ(optionGiven(table, line, "-o"), !c.page.empty());
+            EXPECT_EQ(optionValue(table, line, "-o"), c.page);
+        }
+    }
+}
+
+struct AnswerCase {
+    std::vector<std::string> args;
+    int status;
+    std::string out;
+    std::string err;
+};
+
+TEST(AnswerCommandLine, PrintsHelpVersionOrTheUsageError)
+{
+    const AnswerCase cases[] = {
+        {{"x"}, -1, "", ""},
+        {{"--help"}, 0, "the help\n", ""},
+        {{"--version"}, 0, std::string("tool ") + projectVersion + "\n", ""},
+        {{"--help", "--bogus"}, 2, "", "tool: unknown option \"--bogus\"\nusage: tool [--quiet] [-o PAGE] [PATH]\n"},
+    };
+    for (const AnswerCase& c : cases) {
+        SCOPED_TRACE(c.args[0]);
+        CheckedOutput out{std::tmpfile()};
+        std::FILE* err = std::tmpfile();
+        EXPECT_EQ(answerCommandLine(table, readCommandLine(table, c.args), out, err), c.status);
+        EXPECT_EQ(out.error, 0);
+        EXPECT_EQ(bytesOfFile(out.stream), c.out);
+        EXPECT_EQ(bytesOfFile(err), c.err);
+    }
+}
+
+} // namespace
