@@ -1,9 +1,12 @@
-// The page's fixed parts, the same in every page.
+// The page's fixed parts, the same in every page: page.css and page.js,
+// embedded at build time (cmake/embed_file.cmake).
 #pragma once
 
+#include <string_view>
+
 // The style sheet, for a <style> element.
-extern const char pageStyle[];
+extern const std::string_view pageStyle;
 
 // The player, for a <script> element after the page's body and its
 // `animations` table.
-extern const char pageScript[];
+extern const std::string_view pageScript;

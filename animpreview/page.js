@@ -1,39 +1,3 @@
-#include "page_assets.h"
-
-const char pageStyle[] = R"css(
-body { margin: 0; font: 14px/1.4 system-ui, sans-serif; color: #202020; background: #e8e8e8; }
-header { padding: 8px 16px; background: #d0d0d0; border-bottom: 1px solid #a8a8a8; }
-h1 { margin: 0; font-size: 18px; }
-.summary { margin: 0 0 4px; color: #505050; }
-.settings label { margin-right: 16px; }
-main { padding: 0 16px 16px; }
-.animation { margin: 12px 0; padding: 8px 12px; background: #f4f4f4; border: 1px solid #c0c0c0; }
-h2 { margin: 0 0 8px; font-size: 16px; }
-.animation-name { font-family: ui-monospace, monospace; }
-.animation-number { font-weight: normal; color: #505050; }
-.note, .empty { margin: 4px 0; color: #804000; }
-.player { margin-bottom: 8px; }
-.stage { display: inline-block; vertical-align: top; line-height: 0; }
-.frame { image-rendering: pixelated; image-rendering: crisp-edges; }
-body[data-background="checker"] .stage {
-  background: repeating-conic-gradient(#c8c8c8 0 25%, #f8f8f8 0 50%) 0 0 / 16px 16px; }
-body[data-background="dark"] .stage { background: #282828; }
-body[data-background="light"] .stage { background: #fcfcfc; }
-.missing-box { display: none; min-width: 64px; min-height: 48px; padding: 4px; box-sizing: border-box;
-  border: 2px dashed #a00060; background: #ffe8f0; color: #a00060; line-height: 1.2;
-  font: 12px/1.2 ui-monospace, monospace; word-break: break-all; }
-.stage.missing .frame { display: none; }
-.stage.missing .missing-box { display: inline-block; }
-.controls button { min-width: 3em; margin-right: 4px; }
-.position { color: #505050; }
-.strip { display: flex; flex-wrap: wrap; gap: 8px; margin: 0; padding: 0; list-style: none; }
-.strip-frame { display: flex; flex-direction: column; align-items: flex-start; padding: 2px;
-  border: 2px solid transparent; }
-.strip-frame.current { border-color: #e09000; }
-.caption { font: 12px/1.2 ui-monospace, monospace; word-break: break-all; max-width: 24em; }
-)css";
-
-const char pageScript[] = R"js(
 (function () {
   const settingsKey = "animpreview.settings";
   const secondsPerFrame = {
@@ -214,4 +178,3 @@ const char pageScript[] = R"js(
   applyFragment();
   window.addEventListener("hashchange", applyFragment);
 })();
-)js";
