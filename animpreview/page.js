@@ -1,3 +1,9 @@
+// The player: builds every animation's section from the `frames` and
+// `animations` tables that the page holds before this script, then plays.
+// frames[k] is the frame of global index k: its name, when the page loads it
+// by that very name and the file was found, or [name, url, found (1 or 0)].
+// animations[i] is [name, first, last, number]: the inclusive range of its
+// frames' global indices (last = first - 1 when it is empty).
 (function () {
   const settingsKey = "animpreview.settings";
   const secondsPerFrame = {
@@ -18,6 +24,36 @@
     try { window.localStorage.setItem(settingsKey, JSON.stringify(settings)); } catch (error) { /* not kept */ }
   }
 
+  function frameName(k) { return typeof frames[k] === "string" ? frames[k] : frames[k][0]; }
+  function frameUrl(k) { return typeof frames[k] === "string" ? frames[k] : frames[k][1]; }
+  function frameFound(k) { return typeof frames[k] === "string" || frames[k][2] === 1; }
+
+  function element(tag, className, text) {
+    const made = document.createElement(tag);
+    if (className) made.className = className;
+    if (text !== undefined) made.textContent = text;
+    return made;
+  }
+
+  // A frame over its background, with the box shown in its place when the file is missing.
+  function makeStage(k) {
+    const stage = element("div", frameFound(k) ? "stage" : "stage missing");
+    const img = element("img", "frame");
+    img.setAttribute("src", frameUrl(k));
+    img.alt = frameName(k);
+    const box = element("span", "missing-box", "missing");
+    box.append(element("br"), element("span", "missing-name", frameName(k)));
+    stage.append(img, box);
+    return stage;
+  }
+
+  function makeButton(className, text, title) {
+    const button = element("button", className, text);
+    button.type = "button";
+    if (title) button.title = title;
+    return button;
+  }
+
   function fitToZoom(img) {
     if (img.naturalWidth > 0) {
       img.style.width = img.naturalWidth * Number(settings.zoom) + "px";
@@ -33,22 +69,49 @@
     }
   }
 
-  const players = [];
-  for (const section of document.querySelectorAll("section.animation")) {
-    const data = animations[Number(section.dataset.index)];
-    if (!data || data.frames.length === 0) continue;
-    const stage = section.querySelector(".player .stage");
+  // The section of animations[index], and its player (null when its range is empty).
+  function makeAnimation(index, parent) {
+    const [name, first, last, number] = animations[index];
+    const section = element("section", "animation");
+    section.dataset.index = String(index);
+    const heading = element("h2");
+    heading.append(element("span", "animation-name", name), " ", element("span", "animation-number", number));
+    section.append(heading);
+    parent.append(section);
+    if (last < first) {
+      section.append(element("p", "empty", "No frames: the range " + first + " to " + last + " is empty."));
+      return null;
+    }
+    const note = element("p", "note");
+    note.hidden = true;
+    const stage = makeStage(first);
+    const img = stage.querySelector("img");
+    img.dataset.animation = name;
+    const playButton = makeButton("play", "Pause");
+    const back = makeButton("step-back", "\u25C0\u25AE", "Previous frame");
+    const forward = makeButton("step-forward", "\u25AE\u25B6", "Next frame");
+    const position = element("span", "position");
+    const controls = element("div", "controls");
+    controls.append(back, playButton, forward, " ", position);
+    const playerBox = element("div", "player");
+    playerBox.append(stage, controls);
+    const strip = element("ol", "strip");
+    section.append(note, playerBox, strip);
+
+    const count = last - first + 1;
     const player = {
-      data: data,
-      count: data.frames.length,
-      img: stage.querySelector("img"),
+      name: name,
+      number: number,
+      first: first,
+      count: count,
+      img: img,
       stage: stage,
       missingName: stage.querySelector(".missing-name"),
-      note: section.querySelector(".note"),
-      playButton: section.querySelector(".play"),
-      position: section.querySelector(".position"),
-      strip: Array.from(section.querySelectorAll(".strip-frame")),
-      missing: data.frames.map((frame) => !frame[2]),
+      note: note,
+      playButton: playButton,
+      position: position,
+      strip: [],
+      missing: [],
       frame: 0,
       playing: false,
       milliseconds: NaN,
@@ -56,37 +119,46 @@
       startFrame: 0,
       timer: 0,
     };
-    player.strip.forEach((item, k) => {
-      const stripStage = item.querySelector(".stage");
+    for (let k = 0; k < count; ++k) {
+      const item = element("li", "strip-frame");
+      item.dataset.frame = String(k);
+      const stripStage = makeStage(first + k);
+      const caption = element("span", "caption");
+      caption.append(element("b", "", String(first + k)), " " + frameName(first + k));
+      item.append(stripStage, caption);
+      strip.append(item);
+      player.strip.push(item);
+      player.missing.push(!frameFound(first + k));
       watchFrame(stripStage.querySelector("img"), () => {
         player.missing[k] = true;
         stripStage.classList.add("missing");
         if (player.frame === k) show(player, k);
       });
-    });
-    player.img.addEventListener("load", () => fitToZoom(player.img));
-    player.img.addEventListener("error", () => {
-      const k = player.data.frames.findIndex((frame) => frame[0] === player.img.getAttribute("src"));
-      if (k >= 0) player.missing[k] = true;
+    }
+    img.addEventListener("load", () => fitToZoom(img));
+    img.addEventListener("error", () => {
+      const src = img.getAttribute("src");
+      let k = 0;
+      while (k < count && frameUrl(first + k) !== src) ++k;
+      if (k < count) player.missing[k] = true;
       if (k === player.frame) show(player, k);
     });
-    section.querySelector(".step-back").addEventListener("click", () => step(player, -1));
-    section.querySelector(".step-forward").addEventListener("click", () => step(player, 1));
-    player.playButton.addEventListener("click", () => {
+    back.addEventListener("click", () => step(player, -1));
+    forward.addEventListener("click", () => step(player, 1));
+    playButton.addEventListener("click", () => {
       if (player.playing) pause(player); else play(player);
     });
-    players.push(player);
+    return player;
   }
 
   function show(player, k) {
-    const frame = player.data.frames[k];
+    const global = player.first + k;
     player.frame = k;
-    if (player.img.getAttribute("src") !== frame[0]) player.img.setAttribute("src", frame[0]);
-    player.img.alt = frame[1];
-    player.missingName.textContent = frame[1];
+    if (player.img.getAttribute("src") !== frameUrl(global)) player.img.setAttribute("src", frameUrl(global));
+    player.img.alt = frameName(global);
+    player.missingName.textContent = frameName(global);
     player.stage.classList.toggle("missing", player.missing[k]);
     player.strip.forEach((item, i) => item.classList.toggle("current", i === k));
-    const global = player.strip[k].querySelector(".caption b").textContent;
     player.position.textContent = "frame " + k + " of " + player.count + " (global " + global + ")";
   }
 
@@ -125,11 +197,11 @@
 
   function applyUnit() {
     for (const player of players) {
-      const seconds = secondsPerFrame[settings.unit](Number(player.data.number));
+      const seconds = secondsPerFrame[settings.unit](Number(player.number));
       player.milliseconds = seconds * 1000;
       const still = !canPlay(player);
       player.note.hidden = !still;
-      player.note.textContent = still ? "Shown still: " + player.data.number + " " + unitNames[settings.unit]
+      player.note.textContent = still ? "Shown still: " + player.number + " " + unitNames[settings.unit]
         + " gives no positive finite duration." : "";
       player.playButton.disabled = still;
       if (still) pause(player); else if (player.playing) play(player);
@@ -152,11 +224,20 @@
     const k = Number(text);
     const name = fragment.get("animation");
     for (const player of players) {
-      if (name !== null && player.img.dataset.animation !== name) continue;
+      if (name !== null && player.name !== name) continue;
       pause(player);
       show(player, ((k % player.count) + player.count) % player.count);
     }
   }
+
+  const players = [];
+  const main = document.querySelector("main");
+  const sections = document.createDocumentFragment();
+  for (let index = 0; index < animations.length; ++index) {
+    const player = makeAnimation(index, sections);
+    if (player) players.push(player);
+  }
+  main.prepend(sections);
 
   const appliers = { unit: applyUnit, zoom: applyZoom, background: applyBackground };
   for (const key in appliers) {

@@ -7,6 +7,6 @@
 // The style sheet, for a <style> element.
 extern const std::string_view pageStyle;
 
-// The player, for a <script> element after the page's body and its
-// `animations` table.
+// The player, for a <script> element after the page's `frames` and
+// `animations` tables: it builds every animation's section in <main>.
 extern const std::string_view pageScript;

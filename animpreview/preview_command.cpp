@@ -14,6 +14,7 @@
 #include <map>
 #include <string_view>
 #include <system_error>
+#include <utility>
 
 namespace fs = std::filesystem;
 
@@ -157,8 +158,8 @@ std::vector<PageFrame> lookUpFrames(const Definition& definition, const std::str
     return frames;
 }
 
-// Replaces the file at `path` with `page`; false with the system's reason when it cannot.
-bool writePage(const std::string& path, const std::string& page, std::string& reason)
+// Replaces the file at `path` with the page of `content`; false with the system's reason when it cannot.
+bool writePage(const std::string& path, const PageContent& content, std::string& reason)
 {
     FileReplacement replacement;
     errno = 0;
@@ -167,7 +168,7 @@ bool writePage(const std::string& path, const std::string& page, std::string& re
         reason = systemReason();
         return false;
     }
-    std::fwrite(page.data(), 1, page.size(), stream);
+    writePreviewPage(stream, content);
     errno = 0;
     if (!commitReplacement(replacement)) {
         reason = systemReason();
@@ -215,10 +216,10 @@ int runPreview(const std::vector<std::string>& args, std::FILE* out, std::FILE* 
 
     PageContent content;
     content.title = options.definition;
-    content.animations = definition.animations;
+    content.animations = std::move(definition.animations);
     bool anyMissing = false;
     content.frames = lookUpFrames(definition, options.definition, pagePath, err, anyMissing);
-    if (!writePage(pagePath.string(), previewPage(content), reason))
+    if (!writePage(pagePath.string(), content, reason))
         return failure(err, "cannot write " + quotedToken(pagePath.string()) + ": " + reason);
     return anyMissing ? 1 : 0;
 }

@@ -3,6 +3,7 @@
 
 #include "definition.h"
 
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -21,7 +22,11 @@ struct PageContent {
     std::vector<DefinitionAnimation> animations;
 };
 
-// Returns the whole page: HTML, its style and its script, every name
-// escaped where it stands. The ranges of `content.animations` must lie
-// within `content.frames`.
-std::string previewPage(const PageContent& content);
+// Writes the whole page to `stream` as it is made, in pieces of a few tens
+// of KiB: HTML, its style, its data and its script, every name escaped where
+// it stands. The page holds each frame once and each animation as its range,
+// so that its size grows with the definition's whatever the ranges; its
+// script builds the players and strips. The ranges of `content.animations`
+// must lie within `content.frames`. A write that fails sets the stream's
+// error indicator, and nothing more is written.
+void writePreviewPage(std::FILE* stream, const PageContent& content);

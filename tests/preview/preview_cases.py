@@ -6,7 +6,9 @@ with no standard input, and expects exactly `status`, `stderr` and `stdout`
 (empty when absent; "@PROJECT_VERSION@" stands for the project's version),
 or only the start of standard output with `stdout_starts`. `page` is the path of the page the run must write, or
 None when it must write nothing; either way no other file changes. The
-page must hold each of the byte strings in `page_holds`. Cases marked
+page (read with LF line breaks) must hold each of the byte strings in
+`page_holds` ("@PROJECT_VERSION@" as above), none of those in
+`page_lacks`, and be no larger than `page_size_at_most`. Cases marked
 `windows` also run on the Windows program under wine (tests/windows/run.sh),
 where every line break written is CRLF.
 """
@@ -17,37 +19,52 @@ USAGE = b"usage: animpreview [-o PAGE] [DEFINITION]\n"
 WALK = (b"SPRITES 3\n\nhero/w0.png\nhero/w1.png\nhero/w2.png\n\n"
         b"ANIM walk 0 2 0.100000\n")
 WALK_FRAMES = {"hero/w0.png": b"png", "hero/w1.png": b"png", "hero/w2.png": b"png"}
+# 2,000 animations, each over the same 1,000 frames: a page that repeated the
+# frames per animation would hold two million of them.
+OVERLAPPING = (b"SPRITES 1000\n\n" + b"".join(b"f%03d.png\n" % k for k in range(1000)) + b"\n"
+               + b"".join(b"ANIM a%04d 0 999 0.100000\n" % k for k in range(2000)))
+# The page's own style, script and markup: what a page holds besides the definition's names.
+PAGE_ROOM = 32768
 
 CASES = [
     # Every frame file found: the page beside the definition file, status 0.
     {"name": "page_beside_the_definition",
      "given": {"Def.txt": WALK, **WALK_FRAMES},
      "status": 0, "page": "Def.html",
-     "page_holds": [b'<img class="frame" data-animation="walk" src="hero/w0.png"', b"<b>2</b> hero/w2.png"]},
+     "page_holds": [b'const frames = [\n"hero/w0.png",\n"hero/w1.png",\n"hero/w2.png",\n];\n',
+                    b'const animations = [\n["walk",0,2,"0.100000"],\n];\n']},
     {"name": "crlf_definition_read_alike",
      "given": {"Def.txt": WALK.replace(b"\n", b"\r\n"), **WALK_FRAMES},
      "status": 0, "page": "Def.html", "windows": True,
-     "page_holds": [b'src="hero/w2.png"']},
+     "page_holds": [b'\n"hero/w2.png",\n']},
     {"name": "definition_named_on_the_command_line",
      "args": ["game/Anims.txt"],
      "given": {"game/Anims.txt": WALK, **{"game/" + k: v for k, v in WALK_FRAMES.items()}},
      "status": 0, "page": "game/Anims.html",
-     "page_holds": [b'src="hero/w1.png"', b"<title>game/Anims.txt - animation preview</title>"]},
+     "page_holds": [b'\n"hero/w1.png",\n', b"<title>game/Anims.txt - animation preview</title>"]},
     {"name": "existing_page_replaced_whole",
      "given": {"Def.txt": WALK, **WALK_FRAMES, "Def.html": b"old page " * 10000},
-     "status": 0, "page": "Def.html", "page_holds": [b"<!DOCTYPE html>\n"]},
+     "status": 0, "page": "Def.html",
+     "page_holds": [b"<!DOCTYPE html>\n", b'\n"hero/w0.png",\n'], "page_lacks": [b"old page"]},
+
+    # The page holds each frame once and each animation as its range, whatever the ranges.
+    {"name": "overlapping_ranges_give_a_page_of_the_definition_size",
+     "given": {"Def.txt": OVERLAPPING, **{"f%03d.png" % k: b"" for k in range(1000)}},
+     "status": 0, "page": "Def.html", "windows": True,
+     "page_size_at_most": len(OVERLAPPING) * 5 // 4 + PAGE_ROOM,
+     "page_holds": [b'\n"f999.png",\n];\n', b'\n["a1999",0,999,"0.100000"],\n];\n']},
 
     # With -o the frame paths lead from the page's folder.
     {"name": "page_elsewhere_reaches_the_frames",
      "args": ["-o", "out/preview.html", "game/Def.txt"],
      "given": {"game/Def.txt": WALK, **{"game/" + k: v for k, v in WALK_FRAMES.items()}, "out": DIRECTORY},
      "status": 0, "page": "out/preview.html", "windows": True,
-     "page_holds": [b'src="../game/hero/w0.png"', b'["../game/hero/w2.png", "hero/w2.png", true]']},
+     "page_holds": [b'\n["hero/w0.png","../game/hero/w0.png",1],\n', b'\n["hero/w2.png","../game/hero/w2.png",1],\n']},
     {"name": "page_in_a_parent_folder",
      "args": ["-o", "preview.html", "game/Def.txt"],
      "given": {"game/Def.txt": WALK, **{"game/" + k: v for k, v in WALK_FRAMES.items()}},
      "status": 0, "page": "preview.html",
-     "page_holds": [b'src="game/hero/w0.png"']},
+     "page_holds": [b'\n["hero/w0.png","game/hero/w0.png",1],\n']},
 
     # Missing frame files: one warning each at the name's line, the page still written.
     {"name": "missing_frames_warned_with_their_lines",
@@ -55,7 +72,7 @@ CASES = [
      "status": 1, "page": "Def.html", "windows": True,
      "stderr": b"Def.txt:3:1: warning: frame file \"hero/w0.png\" is missing\n"
                b"Def.txt:5:1: warning: frame file \"hero/w2.png\" is no regular file\n",
-     "page_holds": [b'<div class="stage missing"><img class="frame" data-animation="walk" src="hero/w0.png"']},
+     "page_holds": [b'\n["hero/w0.png","hero/w0.png",0],\n"hero/w1.png",\n["hero/w2.png","hero/w2.png",0],\n']},
     {"name": "every_use_of_a_missing_frame_warned",
      "given": {"Def.txt": b"SPRITES 3\n\nx\xe9.png\nok.png\nx\xe9.png\n\nANIM a 0 2 1.000000\n", "ok.png": b"png"},
      "status": 1, "page": "Def.html",
