@@ -3,6 +3,7 @@
 #include "definition_reader.h"
 #include "frame_path.h"
 #include "frame_url.h"
+#include "page_target.h"
 #include "preview_page.h"
 #include "project_version.h"
 #include "quoted_token.h"
@@ -209,10 +210,9 @@ int runPreview(const std::vector<std::string>& args, std::FILE* out, std::FILE* 
 
     fs::path pagePath = options.page.empty() ? fs::path(options.definition).replace_extension(".html")
                                              : fs::path(options.page);
-    std::error_code noPath;
-    if (fs::absolute(pagePath, noPath).lexically_normal()
-        == fs::absolute(options.definition, noPath).lexically_normal())
-        return failure(err, "the page " + quotedToken(pagePath.string()) + " would replace the definition file");
+    std::string targetProblem = pageTargetProblem(pagePath.string(), options.definition);
+    if (!targetProblem.empty())
+        return failure(err, targetProblem);
 
     PageContent content;
     content.title = options.definition;

@@ -2,6 +2,7 @@
 
 #include "page_assets.h"
 #include "page_escaping.h"
+#include "project_version.h"
 
 namespace {
 
@@ -56,6 +57,7 @@ void writePreviewPage(std::FILE* stream, const PageContent& content)
     page.pending.reserve(pieceSize + 4096);
     std::string title = escapeHtml(content.title);
     add(page, "<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n");
+    add(page, std::string(pageMark) + escapeHtml(projectVersion) + "\">\n");
     add(page, "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n");
     add(page, "<title>" + title + " - animation preview</title>\n<style>\n");
     add(page, pageStyle);

@@ -5,7 +5,12 @@
 
 #include <cstdio>
 #include <string>
+#include <string_view>
 #include <vector>
+
+// The start of the line that marks a page as one that animpreview wrote,
+// near the top of every page; the version and `">` follow it.
+inline constexpr std::string_view pageMark = "<meta name=\"generator\" content=\"animpreview ";
 
 // A frame as the page shows it.
 struct PageFrame {

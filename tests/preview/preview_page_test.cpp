@@ -88,4 +88,12 @@ TEST(PreviewPage, SizeGrowsWithTheAnimationsNotWithTheirRanges)
     EXPECT_LE(one, 1000u * std::string_view("\"f999.png\",\n").size() + 32768);
 }
 
+TEST(PreviewPage, MarkedAsOursAtItsStart)
+{
+    std::string page = pageText(overlapping(1, 1));
+    std::size_t mark = page.find(pageMark);
+    ASSERT_NE(mark, std::string::npos);
+    EXPECT_LT(mark, 200u);
+}
+
 } // namespace
