@@ -131,8 +131,8 @@ int failure(std::FILE* err, const std::string& message)
     return 2;
 }
 
-// The page's frames, each frame file looked up beside the definition file
-// (once per distinct name) and each one missing warned about on `err`.
+// The page's frames, each frame file looked up where the page will load it
+// from (once per distinct name) and each one missing warned about on `err`.
 // Sets `anyMissing` when a frame file is missing.
 std::vector<PageFrame> lookUpFrames(const Definition& definition, const std::string& definitionName,
                                     const fs::path& pagePath, std::FILE* err, bool& anyMissing)
@@ -145,15 +145,15 @@ std::vector<PageFrame> lookUpFrames(const Definition& definition, const std::str
     std::vector<PageFrame> frames;
     anyMissing = false;
     for (const DefinitionFrame& frame : definition.frames) {
+        std::string path = framePathFromPage(frame.name, definitionFolder, pageFolder);
         auto [known, fresh] = problems.try_emplace(frame.name);
         if (fresh)
-            known->second = frameFileProblem(definitionPath.parent_path() / fs::path(frame.name));
+            known->second = frameFileProblem(framePathAsBrowsed(pageFolder, path));
         if (!known->second.empty()) {
             print(err, definitionName + ":" + std::to_string(frame.line) + ":1: warning: frame file "
                            + quotedToken(frame.name) + " " + known->second + "\n");
             anyMissing = true;
         }
-        std::string path = framePathFromPage(frame.name, definitionFolder, pageFolder);
         frames.push_back({frame.name, frameUrl(path), known->second.empty()});
     }
     return frames;

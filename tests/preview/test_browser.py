@@ -384,6 +384,36 @@ def check_overlapping_ranges_share_their_frames(tools, folder):
     expect_equal("frames that did not load", [], [s for s in dom.all(cls="stage") if is_missing(s)])
 
 
+def check_frames_load_from_where_they_were_checked(tools, folder):
+    # A folder "c:" (an address scheme, were the path written as it stands), and a frame
+    # "../up.png" of a definition folder reached through the link "link": the browser takes
+    # "link/.." lexically, to the folder that holds the link, where the 3x2 frame is; the
+    # 5x5 one where the link leads is not the page's.
+    (folder / "real" / "sub" / "c:").mkdir(parents=True)
+    (folder / "real" / "sub" / "c:" / "x.png").write_bytes(solid_png(4, 4, GREEN))
+    (folder / "up.png").write_bytes(solid_png(3, 2, BLUE))
+    (folder / "real" / "up.png").write_bytes(solid_png(5, 5, RED))
+    (folder / "link").symlink_to("real/sub")
+    (folder / "real" / "sub" / "Def.txt").write_bytes(
+        b"SPRITES 2\n\nc:/x.png\n../up.png\n\nANIM scheme 0 0 1.000000\nANIM up 1 1 1.000000\n")
+    result = tools.preview(folder, "link/Def.txt")
+    expect_equal("animpreview's status and warnings", (0, b""), (result.returncode, result.stderr))
+    dom = tools.dom(folder / "link" / "Def.html", budget_ms=500)
+    expect_equal("the addresses", ["./c:/x.png", "../up.png"], [player_src(dom, name) for name in ("scheme", "up")])
+    expect_equal("frames that did not load", [], [s for s in dom.all(cls="stage") if is_missing(s)])
+    expect_equal("the sizes of the frames loaded", ["width: 4px; height: 4px;", "width: 3px; height: 2px;"],
+                 [player(dom, name).attributes.get("style") for name in ("scheme", "up")])
+
+    # Without the frame beside the link, the page and the warning agree: it is missing.
+    (folder / "up.png").unlink()
+    result = tools.preview(folder, "link/Def.txt")
+    expect_equal("animpreview's status and warnings",
+                 (1, b'link/Def.txt:4:1: warning: frame file "../up.png" is missing\n'),
+                 (result.returncode, result.stderr))
+    dom = tools.dom(folder / "link" / "Def.html", budget_ms=500)
+    expect_equal("the frame above the link missing", True, is_missing(player(dom, "up").parent))
+
+
 CHECKS = {name[len("check_"):]: function for name, function in globals().items() if name.startswith("check_")}
 
 
