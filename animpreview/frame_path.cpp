@@ -27,3 +27,8 @@ std::string framePathFromPage(std::string_view name, const fs::path& definitionF
     fs::path relative = target.lexically_relative(to);
     return (relative.empty() ? target : relative).generic_string();
 }
+
+fs::path framePathAsBrowsed(const fs::path& pageFolder, std::string_view pathFromPage)
+{
+    return (pageFolder / fs::path{std::string(pathFromPage)}).lexically_normal();
+}

@@ -13,3 +13,11 @@
 // leads there (another drive).
 std::string framePathFromPage(std::string_view name, const std::filesystem::path& definitionFolder,
                               const std::filesystem::path& pageFolder);
+
+// Returns where a browser looks for the frame that a page in `pageFolder`
+// (absolute, spelt as the page is reached: its links not followed) loads by
+// `pathFromPage` (as framePathFromPage gives it): the path joined to the
+// page's folder, its "." and ".." steps taken away lexically, as a browser
+// resolves an address. A ".." after a folder reached through a symbolic link
+// leads back by the link's own path, not from where the link leads.
+std::filesystem::path framePathAsBrowsed(const std::filesystem::path& pageFolder, std::string_view pathFromPage);

@@ -1,14 +1,14 @@
 #include "frame_url.h"
 
+#include <filesystem>
+
 namespace {
 
-bool isUnreserved(char c)
+bool isKeptAsIs(char c)
 {
     return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-'
-           || c == '.' || c == '_' || c == '~';
+           || c == '.' || c == '_' || c == '~' || c == '/' || c == ':';
 }
-
-bool isLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
 
 } // namespace
 
@@ -18,7 +18,7 @@ std::string percentEncodePath(std::string_view path)
     std::string encoded;
     encoded.reserve(path.size());
     for (char c : path) {
-        if (isUnreserved(c) || c == '/') {
+        if (isKeptAsIs(c)) {
             encoded += c;
         } else {
             auto byte = static_cast<unsigned char>(c);
@@ -34,7 +34,10 @@ std::string frameUrl(std::string_view path)
 {
     if (!path.empty() && path[0] == '/')
         return "file://" + percentEncodePath(path);
-    if (path.size() >= 3 && isLetter(path[0]) && path[1] == ':' && path[2] == '/')
-        return "file:///" + std::string(path.substr(0, 2)) + percentEncodePath(path.substr(2));
+    if (std::filesystem::path(std::string(path)).is_absolute())
+        return "file:///" + percentEncodePath(path);
+    std::string_view firstSegment = path.substr(0, path.find('/'));
+    if (firstSegment.find(':') != std::string_view::npos)
+        return "./" + percentEncodePath(path);
     return percentEncodePath(path);
 }

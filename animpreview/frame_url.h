@@ -4,14 +4,15 @@
 #include <string>
 #include <string_view>
 
-// Returns `path` with every byte but the unreserved ones (A-Z a-z 0-9 - . _ ~)
-// and '/' written as %XX: blanks, '#', '%', '?', quotes, ':', '\' and bytes
-// above 0x7F included, so that the result is a relative URL naming exactly
-// that path.
+// Returns `path` with every byte but the unreserved ones (A-Z a-z 0-9 - . _ ~),
+// '/' and ':' written as %XX: blanks, '#', '%', '?', quotes, '\' and bytes
+// above 0x7F included, so that the result names exactly that path.
 std::string percentEncodePath(std::string_view path);
 
 // Returns the URL of a frame file from its path in generic form ('/'
-// separators), relative to the page or absolute: a relative path is
-// percent-encoded; an absolute one becomes a file: URL ("/a b" gives
-// "file:///a%20b", "C:/a" gives "file:///C:/a").
+// separators), relative to the page or absolute: an absolute path becomes a
+// file: URL ("/a b" gives "file:///a%20b"; "C:/a" gives "file:///C:/a" where
+// the system has drive letters); a relative one is percent-encoded, with
+// "./" before it when its first segment holds a ':' ("c:/x.png" gives
+// "./c:/x.png"), so that it cannot be read as a scheme.
 std::string frameUrl(std::string_view path);

@@ -7,6 +7,7 @@
 #include "frame_path.h"
 #include "frame_url.h"
 #include "option_table.h"
+#include "page_target.h"
 #include "preview_page.h"
 #include "printable_text.h"
 #include "quoted_token.h"
@@ -17,6 +18,7 @@
 #include <map>
 #include <string_view>
 #include <system_error>
+#include <utility>
 
 namespace fs = std::filesystem;
 
@@ -87,8 +89,8 @@ bool isSpecialFile(const std::string& path)
     return fs::exists(status) && !fs::is_regular_file(status) && !fs::is_directory(status);
 }
 
-// The page's frames, each frame file looked up beside the definition file
-// (once per distinct name) and each one missing warned about on `err`.
+// The page's frames, each frame file looked up where the page will load it
+// from (once per distinct name) and each one missing warned about on `err`.
 // Sets `anyMissing` when a frame file is missing.
 std::vector<PageFrame> lookUpFrames(const Definition& definition, const std::string& definitionName,
                                     const fs::path& pagePath, std::FILE* err, bool& anyMissing)
@@ -101,23 +103,23 @@ std::vector<PageFrame> lookUpFrames(const Definition& definition, const std::str
     std::vector<PageFrame> frames;
     anyMissing = false;
     for (const DefinitionFrame& frame : definition.frames) {
+        std::string path = framePathFromPage(frame.name, definitionFolder, pageFolder);
         auto [known, fresh] = warnings.try_emplace(frame.name);
         if (fresh)
-            known->second = frameFileWarning(frame.name, definitionPath.parent_path() / fs::path(frame.name));
+            known->second = frameFileWarning(frame.name, framePathAsBrowsed(pageFolder, path));
         if (!known->second.empty()) {
             print(err, printableText(definitionName) + ":" + std::to_string(frame.line) + ":1: warning: "
                            + known->second + "\n");
             anyMissing = true;
         }
-        std::string path = framePathFromPage(frame.name, definitionFolder, pageFolder);
         frames.push_back({frame.name, frameUrl(path), known->second.empty()});
     }
     return frames;
 }
 
-// Replaces the file at `path` with `page`; false with the errno of the call
-// that failed in `error` when it cannot.
-bool writePage(const std::string& path, const std::string& page, int& error)
+// Replaces the file at `path` with the page of `content`; false with the
+// errno of the call that failed in `error` when it cannot.
+bool writePage(const std::string& path, const PageContent& content, int& error)
 {
     FileReplacement replacement;
     errno = 0;
@@ -126,7 +128,8 @@ bool writePage(const std::string& path, const std::string& page, int& error)
         error = errno;
         return false;
     }
-    if (std::fwrite(page.data(), 1, page.size(), stream) != page.size()) {
+    writePreviewPage(stream, content);
+    if (std::ferror(stream)) {
         error = errno;
         abandonReplacement(replacement);
         return false;
@@ -169,18 +172,17 @@ int preview(const std::vector<std::string>& args, CheckedOutput& out, std::FILE*
 
     fs::path pagePath = options.page.empty() ? fs::path(options.definition).replace_extension(".html")
                                              : fs::path(options.page);
-    std::error_code noPath;
-    if (fs::absolute(pagePath, noPath).lexically_normal()
-        == fs::absolute(options.definition, noPath).lexically_normal())
-        return failure(err, "the page " + quotedToken(pagePath.string()) + " would replace the definition file");
+    std::string targetProblem = pageTargetProblem(pagePath.string(), options.definition);
+    if (!targetProblem.empty())
+        return failure(err, targetProblem);
 
     PageContent content;
     content.title = options.definition;
-    content.animations = definition.animations;
+    content.animations = std::move(definition.animations);
     bool anyMissing = false;
     content.frames = lookUpFrames(definition, options.definition, pagePath, err, anyMissing);
     int writeError = 0;
-    if (!writePage(pagePath.string(), previewPage(content), writeError)) {
+    if (!writePage(pagePath.string(), content, writeError)) {
         print(err, cannotMessage(programName, "write", pagePath.string(), writeError));
         return 2;
     }

@@ -3,8 +3,14 @@
 
 #include "definition.h"
 
+#include <cstdio>
 #include <string>
+#include <string_view>
 #include <vector>
+
+// The start of the line that marks a page as one that animpreview wrote,
+// near the top of every page; the version and `">` follow it.
+inline constexpr std::string_view pageMark = "<meta name=\"generator\" content=\"animpreview ";
 
 // A frame as the page shows it.
 struct PageFrame {
@@ -21,7 +27,11 @@ struct PageContent {
     std::vector<DefinitionAnimation> animations;
 };
 
-// Returns the whole page: HTML, its style and its script, every name
-// escaped where it stands. The ranges of `content.animations` must lie
-// within `content.frames`.
-std::string previewPage(const PageContent& content);
+// Writes the whole page to `stream` as it is made, in pieces of a few tens
+// of KiB: HTML, its style, its data and its script, every name escaped where
+// it stands. The page holds each frame once and each animation as its range,
+// so that its size grows with the definition's whatever the ranges; its
+// script builds the players and strips. The ranges of `content.animations`
+// must lie within `content.frames`. A write that fails sets the stream's
+// error indicator, and nothing more is written.
+void writePreviewPage(std::FILE* stream, const PageContent& content);

@@ -27,7 +27,8 @@ def run_chromium(chromium, page, *arguments, fragment="", budget_ms=1000, profil
                    "--enable-logging=stderr", "--v=0", f"--virtual-time-budget={budget_ms}", *arguments]
         if os.geteuid() == 0:
             command.append("--no-sandbox")
-        url = Path(page).resolve().as_uri() + fragment
+        # The page's own path, its links not followed, as a user who opens it by that path sees it.
+        url = Path(page).absolute().as_uri() + fragment
         result = subprocess.run(command + [url], cwd=Path(page).resolve().parent, stdin=subprocess.DEVNULL,
                                 capture_output=True, timeout=TIMEOUT_SECONDS)
     if result.returncode != 0:

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
+#include <filesystem>
 #include <string>
 #include <string_view>
 
@@ -50,6 +52,8 @@ TEST(EscapeScriptString, NeitherEndsTheStringNorTheScript)
 
 TEST(FrameUrl, NamesExactlyTheFile)
 {
+    // "C:/x" is an absolute path only where the system has drive letters.
+    const bool drives = std::filesystem::path("C:/").is_absolute();
     const TextCase cases[] = {
         {"hero/walk_0.png", "hero/walk_0.png"},
         {"A-Z_a.z~0", "A-Z_a.z~0"},
@@ -58,15 +62,23 @@ TEST(FrameUrl, NamesExactlyTheFile)
         {"100%.png", "100%25.png"},
         {"why?.png", "why%3F.png"},
         {"\"q'.png", "%22q%27.png"},
-        {"c:d.png", "c%3Ad.png"},
+        {"c:d.png", "./c:d.png"},
         {"back\\slash.png", "back%5Cslash.png"},
         {"&<>+=;,.png", "%26%3C%3E%2B%3D%3B%2C.png"},
         {"\xc3\xa9t\xe9.png", "%C3%A9t%E9.png"},
         {std::string_view("\0\x01\x7f", 3), "%00%01%7F"},
         {"../up/x.png", "../up/x.png"},
         {"/abs/a b.png", "file:///abs/a%20b.png"},
-        {"C:/frames/a#b.png", "file:///C:/frames/a%23b.png"},
-        {"c:d/e.png", "c%3Ad/e.png"},
+        {"C:/frames/a#b.png", drives ? "file:///C:/frames/a%23b.png" : "./C:/frames/a%23b.png"},
+        {"c:/x.png", drives ? "file:///c:/x.png" : "./c:/x.png"},
+        {"c:d/e.png", "./c:d/e.png"},
+        {"http:x.png", "./http:x.png"},
+        {"javascript:alert(1)", "./javascript:alert%281%29"},
+        {":x.png", "./:x.png"},
+        {"d/c:x.png", "d/c:x.png"},
+        {"./c:x.png", "./c:x.png"},
+        {"../c:/x.png", "../c:/x.png"},
+        {"", ""},
     };
     for (const TextCase& c : cases)
         EXPECT_EQ(frameUrl(c.input), c.expected) << c.input;
@@ -84,6 +96,23 @@ TEST(QuotedToken, IsOneLineOfAscii)
     };
     for (const TextCase& c : cases)
         EXPECT_EQ(quotedToken(c.input), c.expected) << c.input;
+}
+
+TEST(FrameUrl, NeverStartsWithAScheme)
+{
+    // A scheme: a letter, then letters, digits, '+', '-' or '.', then ':'.
+    auto startsWithScheme = [](const std::string& url) {
+        std::size_t end = url.find_first_not_of(
+            "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+-.");
+        return end != std::string::npos && end > 0 && url[end] == ':' && std::isalpha(static_cast<unsigned char>(url[0]));
+    };
+    const std::string_view relativePaths[] = {"x:", "a.b+c-d:e/f", "data:text/html,x", "file:x", "z:/", "a1:b:c/d"};
+    for (std::string_view path : relativePaths) {
+        if (std::filesystem::path(std::string(path)).is_absolute())
+            continue;
+        std::string url = frameUrl(path);
+        EXPECT_FALSE(startsWithScheme(url)) << path << " gives " << url;
+    }
 }
 
 struct PathCase {
@@ -110,6 +139,37 @@ TEST(FramePathFromPage, LeadsFromThePageToTheFrame)
     for (const PathCase& c : cases)
         EXPECT_EQ(framePathFromPage(c.name, std::string(c.definitionFolder), std::string(c.pageFolder)), c.expected)
             << c.name << " from " << c.definitionFolder << " to " << c.pageFolder;
+}
+
+} // namespace
+
+namespace {
+
+struct BrowsedCase {
+    std::string_view pageFolder;
+    std::string_view pathFromPage;
+    std::string_view expected;
+};
+
+TEST(FramePathAsBrowsed, ResolvesDotsFromThePagesOwnPath)
+{
+    const BrowsedCase cases[] = {
+        {"/w/game", "hero/walk_0.png", "/w/game/hero/walk_0.png"},
+        // Through a link /w/link: its ".." is /w for the browser, whatever the link leads to.
+        {"/w/link", "../x.png", "/w/x.png"},
+        {"/w/link/sub", "../../x.png", "/w/x.png"},
+        {"/w/game", "./a/../b.png", "/w/game/b.png"},
+        {"/w/game/", "c:/x.png", "/w/game/c:/x.png"},
+        {"/w/./game/../pages", "../game/x.png", "/w/game/x.png"},
+        {"/w", "../../../x.png", "/x.png"},
+        {"/w/pages", "/frames/./x.png", "/frames/x.png"},
+    };
+    for (const BrowsedCase& c : cases) {
+        if (!std::filesystem::path(std::string(c.pageFolder)).is_absolute())
+            continue; // on Windows these folders lack a drive
+        EXPECT_EQ(framePathAsBrowsed(std::string(c.pageFolder), c.pathFromPage).generic_string(), c.expected)
+            << c.pathFromPage << " from " << c.pageFolder;
+    }
 }
 
 } // namespace

@@ -5,8 +5,11 @@ Each case runs animpreview with `args` in a fresh empty folder that holds
 with no standard input, and expects exactly `status`, `stderr` and `stdout`
 (empty when absent; "@PROJECT_VERSION@" stands for the project's version),
 or only the start of standard output with `stdout_starts`. `page` is the path of the page the run must write, or
-None when it must write nothing; either way no other file changes. The
-page must hold each of the byte strings in `page_holds`. Cases marked
+None when it must write nothing; either way no other file changes. A file
+may also be symlink(target), or hard_link(name): a second name of the file
+`name` given before it. The page (read with LF line breaks) must hold each
+of the byte strings in `page_holds` ("@PROJECT_VERSION@" as above), none of
+those in `page_lacks`, and be no larger than `page_size_at_most`. Cases marked
 `windows` also run on the Windows program under wine (tests/windows/run.sh),
 where every line break written is CRLF. Optional, as for the other tools'
 cases (tests/e2e/run_cases.py): `stdin` (the bytes on standard input),
@@ -16,6 +19,15 @@ takes that many bytes, then closes its end: 0 closes it before the run),
 """
 
 DIRECTORY = "directory"
+
+
+def symlink(target):
+    return ("symlink", target)
+
+
+def hard_link(name):
+    return ("hard_link", name)
+
 
 USAGE = b"usage: animpreview [-o PAGE] [DEFINITION]\n"
 
@@ -32,37 +44,60 @@ def cannot_write_standard_output(reason):
 WALK = (b"SPRITES 3\n\nhero/w0.png\nhero/w1.png\nhero/w2.png\n\n"
         b"ANIM walk 0 2 0.100000\n")
 WALK_FRAMES = {"hero/w0.png": b"png", "hero/w1.png": b"png", "hero/w2.png": b"png"}
+# The start of a page that animpreview wrote, of any version: the mark within its first KiB.
+OUR_PAGE_START = (b'<!DOCTYPE html>\n<html lang="en">\n<head>\n<meta charset="utf-8">\n'
+                  b'<meta name="generator" content="animpreview 0.9.0">\n')
+# 2,000 animations, each over the same 1,000 frames: a page that repeated the
+# frames per animation would hold two million of them.
+OVERLAPPING = (b"SPRITES 1000\n\n" + b"".join(b"f%03d.png\n" % k for k in range(1000)) + b"\n"
+               + b"".join(b"ANIM a%04d 0 999 0.100000\n" % k for k in range(2000)))
+# The page's own style, script and markup: what a page holds besides the definition's names.
+PAGE_ROOM = 32768
 
 CASES = [
     # Every frame file found: the page beside the definition file, status 0.
     {"name": "page_beside_the_definition",
      "given": {"Def.txt": WALK, **WALK_FRAMES},
      "status": 0, "page": "Def.html",
-     "page_holds": [b'<img class="frame" data-animation="walk" src="hero/w0.png"', b"<b>2</b> hero/w2.png"]},
+     "page_holds": [b'<meta name="generator" content="animpreview @PROJECT_VERSION@">\n',
+                    b'const frames = [\n"hero/w0.png",\n"hero/w1.png",\n"hero/w2.png",\n];\n',
+                    b'const animations = [\n["walk",0,2,"0.100000"],\n];\n']},
     {"name": "crlf_definition_read_alike",
      "given": {"Def.txt": WALK.replace(b"\n", b"\r\n"), **WALK_FRAMES},
      "status": 0, "page": "Def.html", "windows": True,
-     "page_holds": [b'src="hero/w2.png"']},
+     "page_holds": [b'\n"hero/w2.png",\n']},
     {"name": "definition_named_on_the_command_line",
      "args": ["game/Anims.txt"],
      "given": {"game/Anims.txt": WALK, **{"game/" + k: v for k, v in WALK_FRAMES.items()}},
      "status": 0, "page": "game/Anims.html",
-     "page_holds": [b'src="hero/w1.png"', b"<title>game/Anims.txt - animation preview</title>"]},
+     "page_holds": [b'\n"hero/w1.png",\n', b"<title>game/Anims.txt - animation preview</title>"]},
     {"name": "existing_page_replaced_whole",
-     "given": {"Def.txt": WALK, **WALK_FRAMES, "Def.html": b"old page " * 10000},
-     "status": 0, "page": "Def.html", "page_holds": [b"<!DOCTYPE html>\n"]},
+     "given": {"Def.txt": WALK, **WALK_FRAMES, "Def.html": OUR_PAGE_START + b"old page " * 10000},
+     "status": 0, "page": "Def.html", "windows": True,
+     "page_holds": [b"<!DOCTYPE html>\n", b'\n"hero/w0.png",\n'], "page_lacks": [b"old page", b"0.9.0"]},
+    {"name": "page_of_ours_replaced_through_its_link",
+     "given": {"Def.txt": WALK, **WALK_FRAMES, "Def.html": symlink("pages/Old.html"),
+               "pages/Old.html": OUR_PAGE_START},
+     "status": 0, "page": "pages/Old.html", "page_holds": [b'\n"hero/w0.png",\n']},
+
+    # The page holds each frame once and each animation as its range, whatever the ranges.
+    {"name": "overlapping_ranges_give_a_page_of_the_definition_size",
+     "given": {"Def.txt": OVERLAPPING, **{"f%03d.png" % k: b"" for k in range(1000)}},
+     "status": 0, "page": "Def.html", "windows": True,
+     "page_size_at_most": len(OVERLAPPING) * 5 // 4 + PAGE_ROOM,
+     "page_holds": [b'\n"f999.png",\n];\n', b'\n["a1999",0,999,"0.100000"],\n];\n']},
 
     # With -o the frame paths lead from the page's folder.
     {"name": "page_elsewhere_reaches_the_frames",
      "args": ["-o", "out/preview.html", "game/Def.txt"],
      "given": {"game/Def.txt": WALK, **{"game/" + k: v for k, v in WALK_FRAMES.items()}, "out": DIRECTORY},
      "status": 0, "page": "out/preview.html", "windows": True,
-     "page_holds": [b'src="../game/hero/w0.png"', b'["../game/hero/w2.png", "hero/w2.png", true]']},
+     "page_holds": [b'\n["hero/w0.png","../game/hero/w0.png",1],\n', b'\n["hero/w2.png","../game/hero/w2.png",1],\n']},
     {"name": "page_in_a_parent_folder",
      "args": ["-o", "preview.html", "game/Def.txt"],
      "given": {"game/Def.txt": WALK, **{"game/" + k: v for k, v in WALK_FRAMES.items()}},
      "status": 0, "page": "preview.html",
-     "page_holds": [b'src="game/hero/w0.png"']},
+     "page_holds": [b'\n["hero/w0.png","game/hero/w0.png",1],\n']},
 
     # Missing frame files: one warning each at the name's line, the page still written.
     {"name": "missing_frames_warned_with_their_lines",
@@ -70,7 +105,28 @@ CASES = [
      "status": 1, "page": "Def.html", "windows": True,
      "stderr": b"Def.txt:3:1: warning: frame file \"hero/w0.png\" does not exist\n"
                b"Def.txt:5:1: warning: frame file \"hero/w2.png\" is a folder, not a file\n",
-     "page_holds": [b'<div class="stage missing"><img class="frame" data-animation="walk" src="hero/w0.png"']},
+     "page_holds": [b'\n["hero/w0.png","hero/w0.png",0],\n"hero/w1.png",\n["hero/w2.png","hero/w2.png",0],\n']},
+
+    # Each frame file is looked up where the page loads it from.
+    {"name": "frame_in_a_folder_that_looks_like_a_scheme",
+     "given": {"Def.txt": b"SPRITES 2\n\nc:/x.png\nhttp:x.png\n\nANIM a 0 1 1.000000\n",
+               "c:/x.png": b"png", "http:x.png": b"png"},
+     "status": 0, "page": "Def.html",
+     "page_holds": [b'\n["c:/x.png","./c:/x.png",1],\n["http:x.png","./http:x.png",1],\n']},
+    # link/.. is, for the browser, the folder that holds the link, not the one above real/sub.
+    {"name": "frame_above_a_linked_folder_looked_up_as_the_browser_does",
+     "args": ["link/Def.txt"],
+     "given": {"real/sub/Def.txt": b"SPRITES 1\n\n../x.png\n\nANIM a 0 0 1.000000\n", "real/x.png": b"png",
+               "link": symlink("real/sub")},
+     "status": 1, "page": "real/sub/Def.html",
+     "stderr": b"link/Def.txt:3:1: warning: frame file \"../x.png\" does not exist\n",
+     "page_holds": [b'\n["../x.png","../x.png",0],\n']},
+    {"name": "frame_beside_a_linked_folder_found_as_the_browser_finds_it",
+     "args": ["link/Def.txt"],
+     "given": {"real/sub/Def.txt": b"SPRITES 1\n\n../x.png\n\nANIM a 0 0 1.000000\n", "x.png": b"png",
+               "link": symlink("real/sub")},
+     "status": 0, "page": "real/sub/Def.html",
+     "page_holds": [b'const frames = [\n"../x.png",\n];\n']},
     {"name": "every_use_of_a_missing_frame_warned",
      "given": {"Def.txt": b"SPRITES 3\n\nx\xe9.png\nok.png\nx\xe9.png\n\nANIM a 0 2 1.000000\n", "ok.png": b"png"},
      "status": 1, "page": "Def.html",
@@ -112,8 +168,36 @@ CASES = [
     {"name": "page_would_replace_the_definition",
      "args": ["-o", "./Def.txt"],
      "given": {"Def.txt": WALK, **WALK_FRAMES},
-     "status": 2, "page": None,
+     "status": 2, "page": None, "windows": True,
      "stderr": b"animpreview: the page \"./Def.txt\" would replace the definition file\n"},
+    {"name": "page_is_a_symbolic_link_to_the_definition",
+     "args": ["-o", "page.html", "Def.txt"],
+     "given": {"Def.txt": WALK, **WALK_FRAMES, "page.html": symlink("Def.txt")},
+     "status": 2, "page": None, "windows": True,
+     "stderr": b"animpreview: the page \"page.html\" would replace the definition file\n"},
+    {"name": "page_is_a_hard_link_to_the_definition",
+     "args": ["-o", "page.html", "Def.txt"],
+     "given": {"Def.txt": WALK, **WALK_FRAMES, "page.html": hard_link("Def.txt")},
+     "status": 2, "page": None, "windows": True,
+     "stderr": b"animpreview: the page \"page.html\" would replace the definition file\n"},
+    {"name": "page_would_replace_the_source_list",
+     "args": ["-o", "DefI.txt"],
+     "given": {"Def.txt": WALK, **WALK_FRAMES, "DefI.txt": b"#walk 0.1\nhero/w0.png hero/w1.png hero/w2.png\n"},
+     "status": 2, "page": None, "windows": True,
+     "stderr": b"animpreview: cannot write \"DefI.txt\": it is not a page that animpreview wrote\n"},
+    {"name": "page_without_the_mark_refused",
+     "given": {"Def.txt": WALK, **WALK_FRAMES, "Def.html": b"<!DOCTYPE html>\n<title>My own notes</title>\n"},
+     "status": 2, "page": None, "windows": True,
+     "stderr": b"animpreview: cannot write \"Def.html\": it is not a page that animpreview wrote\n"},
+    {"name": "page_with_the_mark_beyond_its_first_kilobyte_refused",
+     "given": {"Def.txt": WALK, **WALK_FRAMES, "Def.html": b" " * 1024 + OUR_PAGE_START},
+     "status": 2, "page": None, "windows": True,
+     "stderr": b"animpreview: cannot write \"Def.html\": it is not a page that animpreview wrote\n"},
+    {"name": "page_that_is_no_regular_file_refused",
+     "args": ["-o", "null.html"],
+     "given": {"Def.txt": WALK, **WALK_FRAMES, "null.html": symlink("/dev/null")},
+     "status": 2, "page": None,
+     "stderr": b"animpreview: cannot write \"null.html\": it is not a page that animpreview wrote\n"},
 
     # The command line.
     {"name": "help", "args": ["--help"], "given": {}, "status": 0, "page": None,

@@ -45,9 +45,15 @@ def run_case(case, program, version, windows):
             problems.append(f"no page {page}")
         else:
             before.pop(page, None)
+            content = content.replace(b"\r\n", b"\n")
             for text in case.get("page_holds", []):
-                if text not in content.replace(b"\r\n", b"\n"):
+                if text.replace(b"@PROJECT_VERSION@", version.encode()) not in content:
                     problems.append(f"the page lacks {text!r}")
+            for text in case.get("page_lacks", []):
+                if text in content:
+                    problems.append(f"the page holds {text!r}")
+            if len(content) > case.get("page_size_at_most", len(content)):
+                problems.append(f"the page's size: {len(content)} bytes, more than {case['page_size_at_most']}")
     problems += describe_difference("the other files", sorted(before.items()), sorted(after.items()))
     return problems
 

@@ -362,6 +362,58 @@ def check_examples_play(tools, folder):
                  [len(section.all("li")) for section in dom.all("section", cls="animation")])
 
 
+def check_overlapping_ranges_share_their_frames(tools, folder):
+    # Ranges that animdef never writes, but an engine's Def.txt may hold: each strip is built from its range.
+    colours = [RED, GREEN, BLUE, YELLOW]
+    for k, colour in enumerate(colours):
+        (folder / f"f{k}.png").write_bytes(solid_png(2, 2, colour))
+    (folder / "Def.txt").write_bytes(b"SPRITES 4\n\nf0.png\nf1.png\nf2.png\nf3.png\n\n"
+                                     b"ANIM all 0 3 1.000000\nANIM middle 1 2 1.000000\nANIM last 3 3 1.000000\n"
+                                     b"ANIM again 0 3 1.000000\n")
+    expect_equal("animpreview's status", 0, tools.preview(folder).returncode)
+    dom = tools.dom(folder / "Def.html", "#frame=1", budget_ms=500)
+    expect_equal("the players at #frame=1", ["f1.png", "f2.png", "f3.png", "f1.png"],
+                 [player_src(dom, name) for name in ("all", "middle", "last", "again")])
+    sections = dom.all("section", cls="animation")
+    expect_equal("the strips' global indices", [["0", "1", "2", "3"], ["1", "2"], ["3"], ["0", "1", "2", "3"]],
+                 [[item.one("b").text() for item in section.all("li", cls="strip-frame")] for section in sections])
+    expect_equal("the strips' addresses", [["f0.png", "f1.png", "f2.png", "f3.png"], ["f1.png", "f2.png"], ["f3.png"]],
+                 [[item.one("img").attributes["src"] for item in section.all("li")] for section in sections[:3]])
+    expect_equal("the positions", ["frame 1 of 4 (global 1)", "frame 1 of 2 (global 2)", "frame 0 of 1 (global 3)"],
+                 [section.one(cls="position").text() for section in sections[:3]])
+    expect_equal("frames that did not load", [], [s for s in dom.all(cls="stage") if is_missing(s)])
+
+
+def check_frames_load_from_where_they_were_checked(tools, folder):
+    # A folder "c:" (an address scheme, were the path written as it stands), and a frame
+    # "../up.png" of a definition folder reached through the link "link": the browser takes
+    # "link/.." lexically, to the folder that holds the link, where the 3x2 frame is; the
+    # 5x5 one where the link leads is not the page's.
+    (folder / "real" / "sub" / "c:").mkdir(parents=True)
+    (folder / "real" / "sub" / "c:" / "x.png").write_bytes(solid_png(4, 4, GREEN))
+    (folder / "up.png").write_bytes(solid_png(3, 2, BLUE))
+    (folder / "real" / "up.png").write_bytes(solid_png(5, 5, RED))
+    (folder / "link").symlink_to("real/sub")
+    (folder / "real" / "sub" / "Def.txt").write_bytes(
+        b"SPRITES 2\n\nc:/x.png\n../up.png\n\nANIM scheme 0 0 1.000000\nANIM up 1 1 1.000000\n")
+    result = tools.preview(folder, "link/Def.txt")
+    expect_equal("animpreview's status and warnings", (0, b""), (result.returncode, result.stderr))
+    dom = tools.dom(folder / "link" / "Def.html", budget_ms=500)
+    expect_equal("the addresses", ["./c:/x.png", "../up.png"], [player_src(dom, name) for name in ("scheme", "up")])
+    expect_equal("frames that did not load", [], [s for s in dom.all(cls="stage") if is_missing(s)])
+    expect_equal("the sizes of the frames loaded", ["width: 4px; height: 4px;", "width: 3px; height: 2px;"],
+                 [player(dom, name).attributes.get("style") for name in ("scheme", "up")])
+
+    # Without the frame beside the link, the page and the warning agree: it is missing.
+    (folder / "up.png").unlink()
+    result = tools.preview(folder, "link/Def.txt")
+    expect_equal("animpreview's status and warnings",
+                 (1, b'link/Def.txt:4:1: warning: frame file "../up.png" does not exist\n'),
+                 (result.returncode, result.stderr))
+    dom = tools.dom(folder / "link" / "Def.html", budget_ms=500)
+    expect_equal("the frame above the link missing", True, is_missing(player(dom, "up").parent))
+
+
 CHECKS = {name[len("check_"):]: function for name, function in globals().items() if name.startswith("check_")}
 
 
