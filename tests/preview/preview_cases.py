@@ -242,13 +242,14 @@ CASES = [
 
     # The page's writes fail with their reason, and no temporary file is left.
     {"name": "page_beyond_the_file_size_limit",
-     "given": {"Def.txt": WALK, "hero/w1.png": b"png", "hero/w2.png": b"png", "Def.html": b"old page"},
+     "given": {"Def.txt": WALK, "hero/w1.png": b"png", "hero/w2.png": b"png",
+               "Def.html": b'<!DOCTYPE html>\n<meta name="generator" content="animpreview 0.9">\nan old page\n'},
      "file_size_limit": 1024, "status": 2, "page": None,
      "stderr": b"Def.txt:3:1: warning: frame file \"hero/w0.png\" does not exist\n"
                b"animpreview: cannot write \"Def.html\": File too large\n"},
     {"name": "warnings_to_a_closed_reader",
      "given": {"Def.txt": WALK}, "stderr_read_limit": 0,
-     "status": 1, "page": "Def.html", "page_holds": [b'<div class="stage missing">']},
+     "status": 1, "page": "Def.html", "page_holds": [b'["hero/w0.png","hero/w0.png",0]']},
     {"name": "help_to_a_full_disk", "args": ["--help"], "given": {}, "stdout_device": "/dev/full",
      "status": 2, "page": None, "stderr": cannot_write_standard_output(b"No space left on device")},
     {"name": "version_to_a_full_disk", "args": ["--version"], "given": {}, "stdout_device": "/dev/full",
