@@ -7,8 +7,7 @@ namespace {
 // Shows the question; false when it could not be written.
 bool ask(std::FILE* out, const char* question)
 {
-    std::fputs(question, out);
-    return std::fflush(out) == 0;
+    return std::fputs(question, out) != EOF && std::fflush(out) == 0;
 }
 
 } // namespace
@@ -30,8 +29,7 @@ FrameAnswers askForFrames(ConsoleInput& input, std::FILE* out)
 
 void finishDialogue(ConsoleInput& input, std::FILE* out)
 {
-    std::fputs("\n\n\n", out);
-    if (std::fflush(out) != 0)
+    if (std::fputs("\n\n\n", out) == EOF || std::fflush(out) != 0)
         return;
     if (readCharacter(input) != EOF)
         readCharacter(input);
@@ -43,8 +41,7 @@ int runFrameDialogue(std::FILE* in, std::FILE* out)
     FrameAnswers answers = askForFrames(input, out);
     if (std::ferror(out))
         return 0;
-    writeFrameNames(out, answers.prefix, answers.highestIndex, answers.extension);
-    if (std::ferror(out))
+    if (!writeFrameNames(out, answers.prefix, answers.highestIndex, answers.extension))
         return 0;
     finishDialogue(input, out);
     return 0;

@@ -24,11 +24,11 @@ void increment(std::string& name, std::size_t digitsBegin, std::size_t& digitsEn
 
 } // namespace
 
-void writeFrameNames(std::FILE* out, std::string_view prefix, std::int32_t highestIndex,
+bool writeFrameNames(std::FILE* out, std::string_view prefix, std::int32_t highestIndex,
                      std::string_view extension)
 {
     if (highestIndex < 0)
-        return;
+        return true;
     // The current name, line break included; each next one is made by
     // counting up its digits.
     std::string name(prefix);
@@ -38,20 +38,19 @@ void writeFrameNames(std::FILE* out, std::string_view prefix, std::int32_t highe
     name += extension;
     name += '\n';
 
+    // Any name fits in an empty block: an index has ten digits at most.
     std::string block(blockSize + name.size() + 16, '\0');
     std::size_t used = 0;
     // 64 bits, so that the last index of the 32-bit range ends the loop.
     for (std::int64_t i = 0; i <= highestIndex; ++i) {
         if (used + name.size() > block.size()) {
             if (std::fwrite(block.data(), 1, used, out) != used)
-                return;
+                return false;
             used = 0;
-            if (block.size() < name.size())
-                block.resize(name.size());
         }
         std::memcpy(block.data() + used, name.data(), name.size());
         used += name.size();
         increment(name, digitsBegin, digitsEnd);
     }
-    std::fwrite(block.data(), 1, used, out);
+    return std::fwrite(block.data(), 1, used, out) == used;
 }

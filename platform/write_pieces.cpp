@@ -21,7 +21,8 @@ bool writePieces(std::FILE* stream, const std::string_view* pieces, std::size_t 
 
 #else
 
-#include <algorithm>
+#include "pieces_written.h"
+
 #include <cerrno>
 #include <sys/uio.h>
 #include <unistd.h>
@@ -34,12 +35,12 @@ bool writePieces(std::FILE* stream, const std::string_view* pieces, std::size_t 
         return writeThroughStream(stream, pieces, count);
     if (std::fflush(stream) != 0)
         return false;
-    std::size_t next = 0, done = 0; // pieces[next] is written up to `done` bytes
-    while (next < count) {
+    PiecePlace at;
+    while (at.piece < count) {
         iovec vectors[perCall];
         std::size_t used = 0;
-        for (std::size_t i = next; i < count && used < perCall; ++i) {
-            std::size_t skip = i == next ? done : 0;
+        for (std::size_t i = at.piece; i < count && used < perCall; ++i) {
+            std::size_t skip = i == at.piece ? at.byte : 0;
             vectors[used].iov_base = const_cast<char*>(pieces[i].data() + skip);
             vectors[used].iov_len = pieces[i].size() - skip;
             ++used;
@@ -49,16 +50,7 @@ bool writePieces(std::FILE* stream, const std::string_view* pieces, std::size_t 
             continue;
         if (written <= 0)
             return false;
-        for (std::size_t left = static_cast<std::size_t>(written); next < count;) {
-            std::size_t rest = pieces[next].size() - done;
-            if (left < rest) {
-                done += left;
-                break;
-            }
-            left -= rest;
-            ++next;
-            done = 0;
-        }
+        at = advancePieces(pieces, count, at, static_cast<std::size_t>(written));
     }
     return true;
 }

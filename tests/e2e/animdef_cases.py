@@ -15,7 +15,10 @@ at their default. Optional:
   under wine, which gets the signal instead of the program, SIGXFSZ is ignored);
 - `modes` (name, or "." for the folder, to the mode it is given before the
   run), `modes_after` (name to the mode it must have after), `umask`;
-- `user` (the account the program runs as: the tests run as root);
+- `user` (another account than the files' owner, that the program runs as
+  when the tests run as root; otherwise the program runs as the current
+  user, the files' owner, who then gets in `modes` and `modes_after` what
+  they give other users);
 - `stdout_read_limit` (the reader of standard output takes that many bytes,
   then closes its end: 0 closes it before the run);
 - `posix_only` (the case is left out of the Windows run: modes, users and

@@ -17,6 +17,7 @@ import contextlib
 import os
 import pwd
 import resource
+import shutil
 import signal
 import stat
 import subprocess
@@ -106,14 +107,50 @@ def limit_file_size(limit, windows):
     return set_limit
 
 
-def run_program(program, folder, stdin, case, windows):
-    """Runs the program in `folder` as the case says (user, umask, file size
-    limit, a reader of standard output or of standard error that closes its
-    end early, standard output sent to a device); the signals are left at
-    their default, as a shell leaves them. Returns the exit status, the
-    standard output and the standard error that the readers took."""
+def switches_user(case):
+    """Whether the case's program runs as its `user`: only root may switch."""
+    return "user" in case and os.geteuid() == 0
+
+
+def modes_for_the_runner(case, modes):
+    """The modes as the case gives them, for a case that runs as its `user`
+    (who is not the files' owner); for one that runs as the files' owner
+    instead, the owner gets what the modes give other users, so that the
+    same permissions apply to the program."""
+    if "user" not in case or switches_user(case):
+        return modes
+    return {name: mode & ~0o700 | (mode & 0o7) << 6 for name, mode in modes.items()}
+
+
+@contextlib.contextmanager
+def program_for(case, program):
+    """The program as the case's user can run it: as root, a copy in a folder
+    that every user may enter (the build may lie in a folder that only its
+    owner may enter), removed afterwards; otherwise the program itself."""
+    if not switches_user(case):
+        yield program
+        return
+    with tempfile.TemporaryDirectory(prefix="program-") as name:
+        os.chmod(name, 0o755)
+        copy = Path(name) / Path(program[-1]).name
+        shutil.copyfile(program[-1], copy)
+        os.chmod(copy, 0o755)
+        yield program[:-1] + [str(copy)]
+
+
+def run_program(program, args, folder, stdin, case, windows):
+    """Runs the program with `args` in `folder` as the case says (user, umask,
+    file size limit, a reader of standard output or of standard error that
+    closes its end early, standard output sent to a device); the signals are
+    left at their default, as a shell leaves them. Returns the exit status,
+    the standard output and the standard error that the readers took."""
+    with program_for(case, program) as program:
+        return run_prepared_program(program + args, folder, stdin, case, windows)
+
+
+def run_prepared_program(program, folder, stdin, case, windows):
     options = {"cwd": folder, "env": {**os.environ, **case.get("env", {})}, "umask": case.get("umask", -1)}
-    if "user" in case:
+    if switches_user(case):
         account = pwd.getpwnam(case["user"])
         options.update(user=account.pw_uid, group=account.pw_gid, extra_groups=[])
     if "file_size_limit" in case:
@@ -194,13 +231,13 @@ def run_animdef(case, program, windows):
     stdout = stdout[:case.get("stdout_read_limit")]
     with tempfile.TemporaryDirectory(prefix="animdef-case-") as name:
         folder = Path(name)
-        write_tree(folder, given, case.get("modes", {}))
-        problems = check_run(windows, stdout, *run_program(program + case.get("args", []), folder, None, case, windows))
+        write_tree(folder, given, modes_for_the_runner(case, case.get("modes", {})))
+        problems = check_run(windows, stdout, *run_program(program, case.get("args", []), folder, None, case, windows))
         actual = read_tree(folder)
         problems += describe_difference("files", sorted(after), sorted(actual))
         for file in sorted(set(after) & set(actual)):
             problems += describe_difference(file, after[file], actual[file])
-        for file, mode in case.get("modes_after", {}).items():
+        for file, mode in modes_for_the_runner(case, case.get("modes_after", {})).items():
             problems += describe_difference("mode of " + file, oct(mode), oct(stat.S_IMODE(os.stat(folder / file).st_mode)))
         return problems
 
@@ -209,7 +246,7 @@ def run_framelist(case, program, windows):
     stdout = windows_form(case["stdout"]) if windows else case["stdout"]
     stdout = stdout[:case.get("stdout_read_limit")]
     with tempfile.TemporaryDirectory(prefix="framelist-case-") as folder:
-        return check_run(windows, stdout, *run_program(program, folder, case["stdin"], case, windows))
+        return check_run(windows, stdout, *run_program(program, [], folder, case["stdin"], case, windows))
 
 
 def run_animcheck(case, program, windows):
@@ -227,7 +264,7 @@ def run_animcheck(case, program, windows):
     with tempfile.TemporaryDirectory(prefix="animcheck-case-") as name:
         folder = Path(name)
         write_tree(folder, given, {})
-        status, actual_stdout, actual_stderr = run_program(program + args, folder, None, case, windows)
+        status, actual_stdout, actual_stderr = run_program(program, args, folder, None, case, windows)
         problems = describe_difference("exit status", case["status"], status)
         problems += describe_difference("standard output", stdout, actual_stdout)
         problems += describe_difference("standard error", stderr, actual_stderr)

@@ -6,7 +6,9 @@ Linux build, or the zip of a Windows cross-build.
   test_install.py --zip ZIP BUILD_DIR  the zip that cpack -G ZIP made in BUILD_DIR
 
 The programs expected are the build's list, packaging/programs.txt (from
-PROGRAMS in the top CMakeLists.txt); each brings the files below.
+PROGRAMS in the top CMakeLists.txt); each brings the files below, is named
+in the Debian package's description and in the SEE ALSO of every other
+program's pages.
 """
 
 import gzip
@@ -74,6 +76,22 @@ def page_problems(path, version):
     return problems
 
 
+def see_also_problems(path, program, names):
+    """A page's SEE ALSO (VOIR AUSSI in French) names every other program."""
+    source = gzip.decompress(path.read_bytes()).decode("utf-8")
+    section = re.search(r'^\.SH "?(?:SEE ALSO|VOIR AUSSI)"?\n(.*?)(?=^\.SH|\Z)', source, re.M | re.S)
+    named = set(re.findall(r"^\.BR (\S+) \(1\)", section.group(1), re.M)) if section else set()
+    missing = sorted(set(names) - {program} - named)
+    return [f"{path}: SEE ALSO does not name {missing}"] if missing else []
+
+
+def description_problems(deb, names):
+    """The package's description names every program."""
+    fields = subprocess.run(["dpkg-deb", "-f", str(deb), "Description"], check=True, capture_output=True, text=True)
+    missing = [name for name in names if not re.search(rf"\b{re.escape(name)}\b", fields.stdout)]
+    return [f"package description: does not name {missing}"] if missing else []
+
+
 def doc_problems(root):
     """The copyright file holds the license's terms; the changelog is gzip -9n."""
     docs = root / f"share/doc/{PACKAGE}"
@@ -104,12 +122,14 @@ def check_linux(build):
             for page in (ENGLISH_PAGE, FRENCH_PAGE):
                 if (prefix / page.format(program)).exists():
                     problems += page_problems(prefix / page.format(program), version(build))
+                    problems += see_also_problems(prefix / page.format(program), program, names)
         problems += doc_problems(prefix)
 
         packages = Path(name) / "packages"
         subprocess.run(["cpack", "-G", "DEB", "-B", str(packages)], cwd=build, check=True,
                        stdout=subprocess.DEVNULL)
         debs = list(packages.glob("*.deb"))
+        problems += description_problems(debs[0], names)
         unpacked = Path(name) / "unpacked"
         subprocess.run(["dpkg-deb", "-x", str(debs[0]), str(unpacked)], check=True)
         problems += compare("package", expected, files_under(unpacked / "usr"))

@@ -24,7 +24,7 @@ def run_case(case, program, version, windows):
         folder = Path(name)
         write_tree(folder, case["given"], {})
         before = read_tree(folder)
-        status, actual_stdout, actual_stderr = run_program(program + case.get("args", []), folder,
+        status, actual_stdout, actual_stderr = run_program(program, case.get("args", []), folder,
                                                            case.get("stdin"), case, windows)
         after = read_tree(folder)
     problems = describe_difference("exit status", case["status"], status)

@@ -9,6 +9,8 @@ prompts nor waits.
 """
 
 import argparse
+import array
+import fcntl
 import os
 import pty
 import select
@@ -46,6 +48,24 @@ class Terminal:
     def type(self, keys):
         os.write(self.master, keys)
 
+    def type_apart(self, parts):
+        """Types the parts of one key press as a terminal sends them: each
+        part once the program has read the one before, about 20 ms later."""
+        for i, part in enumerate(parts):
+            if i:
+                self.wait_until_read()
+                time.sleep(0.02)
+            self.type(part)
+
+    def wait_until_read(self, seconds=10):
+        """Waits until the program has read everything typed."""
+        deadline = time.monotonic() + seconds
+        pending = array.array("i", [0])
+        while fcntl.ioctl(self.slave, termios.FIONREAD, pending) == 0 and pending[0]:
+            if time.monotonic() > deadline:
+                raise AssertionError(f"the program left {pending[0]} typed bytes unread")
+            time.sleep(0.001)
+
     def left_to_read(self):
         """What a program reading the terminal next would get (taken from it)."""
         mode = termios.tcgetattr(self.slave)
@@ -78,14 +98,15 @@ class AnimdefWaitsForAKey(unittest.TestCase):
         self.folder.cleanup()
 
     def wait_for(self, key):
-        """Runs animdef to its failure, presses `key`; returns its standard output."""
+        """Runs animdef to its failure, presses `key` (bytes, or a list of the
+        parts in which the terminal sends them); returns its standard output."""
         self.terminal.seen = b""
         process = subprocess.Popen([PROGRAMS["animdef"]], cwd=self.folder.name, stdin=self.terminal.slave,
                                    stdout=subprocess.PIPE, stderr=self.terminal.slave)
         try:
             self.terminal.read_until(KEY_PROMPT)
             self.assertTrue(still_running(process), "animdef ended without waiting for a key")
-            self.terminal.type(key)
+            self.terminal.type_apart(key if isinstance(key, list) else [key])
             self.assertEqual(process.wait(timeout=10), 0)
         finally:
             process.kill()
@@ -103,7 +124,9 @@ class AnimdefWaitsForAKey(unittest.TestCase):
 
     def test_a_key_of_several_bytes_is_taken_whole(self):
         for name, key in (("arrow up", b"\x1b[A"), ("e acute in UTF-8", "\u00e9".encode()),
-                          ("a key and another pending", b"ab")):
+                          ("a key and another pending", b"ab"),
+                          ("arrow up, its sequence after its escape", [b"\x1b", b"[A"]),
+                          ("e acute, its second byte after its first", [b"\xc3", b"\xa9"])):
             with self.subTest(name):
                 self.wait_for(key)
                 self.assertEqual(self.terminal.left_to_read(), b"", "the shell would get what was typed")

@@ -1,5 +1,6 @@
 #include "frame_names.h"
 
+#include "counted_stream.h"
 #include "file_bytes.h"
 
 #include <gtest/gtest.h>
@@ -30,14 +31,39 @@ TEST(WriteFrameNames, ListsEveryIndexUpToTheHighest)
     EXPECT_EQ(many.substr(many.size() - 32), "\ncharacters/hero/walk_99999.png\n");
 }
 
+struct FailedWriteCase {
+    const char* name;
+    std::int32_t highest;
+    int accepted; // write calls that succeed before every call fails
+};
+
 TEST(WriteFrameNames, StopsAtAFailedWrite)
 {
-    std::FILE* full = std::fopen("/dev/full", "w");
-    if (!full)
-        GTEST_SKIP() << "no /dev/full here";
-    // The whole range would take minutes; a stop at the first failure takes no time.
-    writeFrameNames(full, "walk", std::numeric_limits<std::int32_t>::max(), ".png");
-    std::fclose(full);
+    const std::string whole = written("walk_", 999999, ".png");
+    const FailedWriteCase cases[] = {
+        {"names that fit one block, their only write failing", 3, 0},
+        {"many blocks, the first write failing", 999999, 0},
+        {"many blocks, the third write failing", 999999, 2},
+    };
+    for (const FailedWriteCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        CountedWrites writes{c.accepted, 0, {}};
+        std::FILE* stream = openCountedStream(writes);
+        if (!stream)
+            GTEST_SKIP() << "no stream with counted writes here";
+        EXPECT_FALSE(writeFrameNames(stream, "walk_", c.highest, ".png"));
+        EXPECT_EQ(writes.calls, c.accepted + 1) << "a write was tried after one failed";
+        EXPECT_EQ(whole.substr(0, writes.bytes.size()), writes.bytes);
+        std::fclose(stream);
+    }
+
+    CountedWrites writes{1000, 0, {}};
+    std::FILE* stream = openCountedStream(writes);
+    ASSERT_NE(stream, nullptr);
+    EXPECT_TRUE(writeFrameNames(stream, "walk_", 999999, ".png"));
+    EXPECT_GT(writes.calls, 2);
+    EXPECT_EQ(writes.bytes, whole);
+    std::fclose(stream);
 }
 
 } // namespace

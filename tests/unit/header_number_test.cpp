@@ -20,6 +20,12 @@ TEST(ParseHeaderNumber, TakesTheLongestDecimalPrefix)
     constexpr float inf = std::numeric_limits<float>::infinity();
     const std::string fifty(50, '0');
     const std::string tinyThenLarge = "0." + fifty + "1e46";
+    // Beyond a float only by the digits before or after the point.
+    const std::string sixty(60, '0');
+    const std::string tinyByZerosAfterThePoint = "0." + sixty + "1e10";
+    const std::string tinyAfterLeadingZeros = sixty + "1e-50";
+    const std::string largeByDigits = "1" + std::string(40, '0');
+    const std::string largeByDigitsAfterLeadingZeros = sixty + largeByDigits;
     const NumberCase cases[] = {
         {"0.1", 3, 0.1f},
         {"2", 1, 2.0f},
@@ -49,6 +55,12 @@ TEST(ParseHeaderNumber, TakesTheLongestDecimalPrefix)
         {"1e-99999999999999999999", 23, 0.0f},
         {"0e99999", 7, 0.0f},
         {tinyThenLarge, tinyThenLarge.size(), 1e-5f},
+        {tinyByZerosAfterThePoint, tinyByZerosAfterThePoint.size(), 0.0f},
+        {tinyAfterLeadingZeros, tinyAfterLeadingZeros.size(), 0.0f},
+        {largeByDigits, largeByDigits.size(), inf},
+        {largeByDigitsAfterLeadingZeros, largeByDigitsAfterLeadingZeros.size(), inf},
+        {"1e9223372036854775808", 21, inf},
+        {"-1e-9223372036854775808", 23, -0.0f},
         {"", 0, 0.0f},
         {".", 0, 0.0f},
         {"+", 0, 0.0f},

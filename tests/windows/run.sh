@@ -40,8 +40,12 @@ echo "== creating the wine prefix"
 "$wine" cmd /c exit </dev/null >/dev/null 2>&1
 
 echo "== end-to-end cases on the unzipped programs"
-python3 tests/e2e/run_cases.py --windows --wine "$wine" \
-    --animdef "$programs/animdef.exe" --framelist "$programs/framelist.exe" --animcheck "$programs/animcheck.exe"
+# Every program of the build's list that has a table of cases in tests/e2e/.
+e2e_programs=()
+for program in $(cat "$build/packaging/programs.txt"); do
+    if [[ -f tests/e2e/${program}_cases.py ]]; then e2e_programs+=("--$program" "$programs/$program.exe"); fi
+done
+python3 tests/e2e/run_cases.py --windows --wine "$wine" "${e2e_programs[@]}"
 
 # animpreview: its end-to-end cases marked for Windows.
 python3 tests/preview/run_preview_cases.py --windows --wine "$wine" \
