@@ -3,8 +3,8 @@
 #include "frame_order.h"
 #include "quoted_token.h"
 #include "source_cursor.h"
+#include "source_place.h"
 
-#include <algorithm>
 #include <cmath>
 #include <string>
 #include <unordered_map>
@@ -21,21 +21,12 @@ struct ListWalk {
     std::vector<std::string_view> names; // the current animation's frames...
     std::vector<std::size_t> offsets;    // ...and where they stand
     std::unordered_map<std::string_view, std::int64_t> firstLines; // animation name -> its header's line
-    std::size_t linesCountedTo = 0;
-    std::int64_t line = 1;
+    PlaceCounter places;                                            // counted up to the last header
 };
 
 void report(ListWalk& walk, std::size_t offset, std::string message, Severity severity = Severity::warning)
 {
     walk.check.findings.push_back({offset, severity, std::move(message)});
-}
-
-std::int64_t lineOf(ListWalk& walk, std::size_t offset)
-{
-    walk.line += std::count(walk.text.begin() + static_cast<std::ptrdiff_t>(walk.linesCountedTo),
-                            walk.text.begin() + static_cast<std::ptrdiff_t>(offset), '\n');
-    walk.linesCountedTo = offset;
-    return walk.line;
 }
 
 // What the rest of a token becomes once a number has taken its start.
@@ -73,7 +64,7 @@ void readHeader(ListWalk& walk, const SourceToken& token)
         report(walk, token.offset, "header " + quotedToken(token.text) + " holds a NUL byte; its name is cut to "
                                        + quotedToken(token.name));
     auto [first, isNew] = walk.firstLines.try_emplace(token.name, 0);
-    std::int64_t line = lineOf(walk, token.offset);
+    std::int64_t line = advancePlace(walk.places, walk.text, 0, token.offset).line;
     if (isNew)
         first->second = line;
     else

@@ -1,5 +1,6 @@
 #include "definition_reader.h"
 
+#include "byte_order_mark.h"
 #include "definition_keywords.h"
 #include "quoted_token.h"
 
@@ -8,8 +9,6 @@
 #include <vector>
 
 namespace {
-
-constexpr std::string_view byteOrderMark = "\xEF\xBB\xBF";
 
 // Where the fields after a keyword begin: past the keyword and its space.
 constexpr std::size_t countField = countKeyword.size() + 1;

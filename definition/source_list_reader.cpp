@@ -1,9 +1,5 @@
 #include "source_list_reader.h"
 
-#include "source_place.h"
-
-#include <algorithm>
-
 namespace {
 
 // Records the stray frame of `run`, the first frame name of the list.
@@ -14,7 +10,7 @@ void recordStrayFrame(SourceReading& reading, std::string_view block, std::size_
     while (nextToken(names, token) && token.kind != TokenKind::frameName) {
     }
     reading.table.strayFrame = token.name;
-    reading.table.strayFrameLine = reading.linesBefore + placeOf(block, token.offset).line;
+    reading.table.strayFrameLine = advancePlace(reading.places, block, offset, offset + token.offset).line;
     reading.table.strayFrameOffset = offset + token.offset;
 }
 
@@ -55,7 +51,7 @@ bool readSourceBlock(SourceReading& reading, std::string_view block, std::size_t
     }
     reading.afterHeader = numberDue;
     if (table.records.empty())
-        reading.linesBefore += std::count(block.begin(), block.end(), '\n');
+        advancePlace(reading.places, block, offset, offset + block.size());
     return true;
 }
 

@@ -5,6 +5,7 @@
 #include "anim_table.h"
 #include "source_blocks.h"
 #include "source_cursor.h"
+#include "source_place.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -24,7 +25,7 @@ struct SourceReading {
     AnimTable table;
     std::vector<BlockNames> names; // the last block's runs of names, in order
     bool afterHeader = false;      // the last block ended after a header, before its number
-    std::int64_t linesBefore = 0;  // line breaks before the block, counted until the first header
+    PlaceCounter places;           // the lines counted through the blocks, until the first header
 };
 
 // Reads `block`, which starts at byte `offset` of the list and ends between
