@@ -87,12 +87,15 @@ int runChecker(int argc, const char* const* argv, std::FILE* out, std::FILE* err
         return 2;
     }
     const std::string_view text(source.data, source.size);
-    ListCheck check = checkSourceList(text, !options.noFiles);
+    // The compiler's table, read on past a stray frame, so that the walk
+    // reports the whole list; without one it is the table animdef writes.
+    const AnimTable table = readSourceList(text, true);
+    ListCheck check = checkSourceList(text, table, !options.noFiles);
     if (!options.noFiles) {
         std::filesystem::path folder = std::filesystem::path(options.path).parent_path();
         checkFrameFiles(folder, check.frames, check.findings);
-        if (!check.refused)
-            checkDefinitionFile(folder, definitionFileText(readSourceList(text), text), check.findings);
+        if (table.strayFrameLine == 0)
+            checkDefinitionFile(folder, definitionFileText(table, text), check.findings);
     }
     print(out, formatFindings(options.path, text, check.findings));
     bool found = !check.findings.empty();

@@ -14,14 +14,15 @@ namespace {
 // The animation being read, and what is known of the list so far.
 struct ListWalk {
     std::string_view text;
-    ListCheck check;
+    const AnimTable& table;
+    ListCheck check{};
+    std::size_t headers = 0;    // the headers read: the animation being read is table.records[headers - 1]
     bool numberDue = false;     // the last token was a header
-    SourceToken header;         // the last header
-    std::int64_t frameCount = 0;
-    std::vector<std::string_view> names; // the current animation's frames...
-    std::vector<std::size_t> offsets;    // ...and where they stand
-    std::unordered_map<std::string_view, std::int64_t> firstLines; // animation name -> its header's line
-    PlaceCounter places;                                            // counted up to the last header
+    SourceToken header{};       // the last header
+    std::vector<std::string_view> names{}; // the current animation's frames...
+    std::vector<std::size_t> offsets{};    // ...and where they stand
+    std::unordered_map<std::string_view, std::int64_t> firstLines{}; // animation name -> its header's line
+    PlaceCounter places{};                                            // counted up to the last header
 };
 
 void report(ListWalk& walk, std::size_t offset, std::string message, Severity severity = Severity::warning)
@@ -41,9 +42,9 @@ std::string becomes(std::string_view rest)
 
 void closeAnimation(ListWalk& walk)
 {
-    if (walk.check.animations.empty())
+    if (walk.headers == 0 || walk.headers > walk.table.records.size())
         return;
-    const CheckedAnimation& animation = walk.check.animations.back();
+    const AnimRecord& animation = walk.table.records[walk.headers - 1];
     if (animation.last < animation.first)
         report(walk, animation.offset, "animation " + quotedToken(animation.name)
                                            + " has no frame name after its header; its ANIM range is empty");
@@ -59,7 +60,7 @@ void closeAnimation(ListWalk& walk)
 void readHeader(ListWalk& walk, const SourceToken& token)
 {
     closeAnimation(walk);
-    walk.check.animations.push_back({token.name, token.offset, walk.frameCount, walk.frameCount - 1, 0.0f});
+    ++walk.headers;
     if (token.name.size() + 1 < token.text.size())
         report(walk, token.offset, "header " + quotedToken(token.text) + " holds a NUL byte; its name is cut to "
                                        + quotedToken(token.name));
@@ -76,7 +77,6 @@ void readHeader(ListWalk& walk, const SourceToken& token)
 
 void readNumber(ListWalk& walk, const SourceToken& token)
 {
-    walk.check.animations.back().value = token.value;
     std::string_view number = token.text.substr(0, token.numberLength);
     if (token.numberLength < token.text.size())
         report(walk, token.offset, "number " + quotedToken(token.text) + " stops inside its token: the number is read as "
@@ -91,15 +91,13 @@ void readFrame(ListWalk& walk, const SourceToken& token, bool keepFrames)
     if (token.name.size() < token.text.size())
         report(walk, token.offset, "frame name " + quotedToken(token.text) + " holds a NUL byte; it is cut to "
                                        + quotedToken(token.name));
-    if (walk.check.animations.empty()) {
-        if (!walk.check.refused)
-            report(walk, token.offset, "frame name " + quotedToken(token.name)
+    if (walk.headers == 0) {
+        if (token.offset == walk.table.strayFrameOffset && walk.table.strayFrameLine > 0)
+            report(walk, token.offset, "frame name " + quotedToken(walk.table.strayFrame)
                                            + " comes before the first header; animdef refuses the list",
                    Severity::error);
-        walk.check.refused = true;
         return;
     }
-    walk.check.animations.back().last = walk.frameCount++;
     walk.names.push_back(token.name);
     walk.offsets.push_back(token.offset);
     if (keepFrames)
@@ -115,10 +113,9 @@ void reportMissingNumber(ListWalk& walk)
 
 } // namespace
 
-ListCheck checkSourceList(std::string_view text, bool keepFrames)
+ListCheck checkSourceList(std::string_view text, const AnimTable& table, bool keepFrames)
 {
-    ListWalk walk;
-    walk.text = text;
+    ListWalk walk{text, table};
     SourceCursor cursor = startSourceList(text);
     SourceToken token;
     while (nextToken(cursor, token)) {

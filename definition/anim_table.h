@@ -12,6 +12,7 @@
 // source list, in order, where the writer reads them again.
 struct AnimRecord {
     std::string name;       // the header's name, without its leading '#'; may be empty
+    std::size_t offset = 0; // where its header begins in the list
     std::int64_t first = 0; // global index of the animation's first frame
     std::int64_t last = -1; // global index of its last frame
     float value = 0.0f;     // the number after the header; 0 when there is none

@@ -30,8 +30,11 @@ bool readSourceBlock(SourceReading& reading, std::string_view block, std::size_t
     for (;;) {
         FrameRun run = skipFrameNames(cursor);
         if (table.records.empty() && run.count > 0) {
-            recordStrayFrame(reading, block, offset, run);
-            return false;
+            if (table.strayFrameLine == 0)
+                recordStrayFrame(reading, block, offset, run);
+            if (!reading.pastStrayFrames)
+                return false;
+            run.count = 0;
         }
         if (run.count > 0) {
             table.records.back().last += run.count;
@@ -42,6 +45,7 @@ bool readSourceBlock(SourceReading& reading, std::string_view block, std::size_t
             break;
         AnimRecord& record = table.records.emplace_back();
         record.name = token.name;
+        record.offset = offset + token.offset;
         record.first = table.spriteCount;
         record.last = table.spriteCount - 1;
         ++table.animCount;
@@ -65,8 +69,10 @@ AnimTable readSourceList(SourceBlocks& blocks)
     return std::move(reading.table);
 }
 
-AnimTable readSourceList(std::string_view text)
+AnimTable readSourceList(std::string_view text, bool pastStrayFrames)
 {
-    SourceBlocks blocks = blocksOf(text);
-    return readSourceList(blocks);
+    SourceReading reading;
+    reading.pastStrayFrames = pastStrayFrames;
+    readSourceBlock(reading, text, 0);
+    return std::move(reading.table);
 }
