@@ -21,12 +21,12 @@ struct AnimRecord {
 // A whole source list.
 struct AnimTable {
     std::vector<AnimRecord> records; // one per header, in order of appearance
-    std::int64_t animCount = 0;      // number of headers, equal to records.size()
     std::int64_t spriteCount = 0;    // number of frame names over all animations
 
     bool unreadable = false;          // the list could not be read to its end
     // A frame name met before the first header, which leaves the table
-    // unwritable; the reading stopped there.
+    // unwritable; the reading stopped there, unless it was to read on past
+    // the stray frames (the first one is then the one recorded).
     std::string strayFrame;           // its name
     std::int64_t strayFrameLine = 0;  // its line, counted from 1; 0 when there is none
     std::size_t strayFrameOffset = 0; // where its token begins in the list

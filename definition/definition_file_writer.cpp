@@ -229,7 +229,7 @@ WriteOutcome writeDefinitionFile(std::FILE* out, const AnimTable& table, SourceB
 {
     PieceOutput output = streamOutput(out);
     addCountLine(output, table.spriteCount);
-    if (table.animCount > 0) {
+    if (!table.records.empty()) {
         if (!addFrameBlocks(output, table, source))
             return output.failed ? WriteOutcome::outputFailed : WriteOutcome::sourceChanged;
         addAnimationLines(output, table);
@@ -266,7 +266,7 @@ WriteOutcome readAndWriteDefinitionFile(std::FILE* out, SourceBlocks& source, An
     }
     if (digitCount(table.spriteCount) != width)
         return WriteOutcome::countMissed;
-    if (table.animCount > 0) {
+    if (!table.records.empty()) {
         closeAnimationsBefore(output, closed, table.records.size());
         addAnimationLines(output, table);
     }
@@ -284,7 +284,7 @@ std::string definitionFileText(const AnimTable& table, std::string_view text)
 {
     PieceOutput output;
     addCountLine(output, table.spriteCount);
-    if (table.animCount > 0) {
+    if (!table.records.empty()) {
         SourceBlocks source = blocksOf(text);
         addFrameBlocks(output, table, source);
         addAnimationLines(output, table);

@@ -48,7 +48,6 @@ bool readSourceBlock(SourceReading& reading, std::string_view block, std::size_t
         record.offset = offset + token.offset;
         record.first = table.spriteCount;
         record.last = table.spriteCount - 1;
-        ++table.animCount;
         if (readHeaderNumber(cursor, token))
             record.value = token.value;
         numberDue = cursor.afterHeader;

@@ -145,14 +145,6 @@ TEST(ReadSourceList, RecordsWhereEachHeaderBegins)
     }
 }
 
-TEST(ReadSourceList, CountsMatchTheRecords)
-{
-    AnimTable table = readSourceList("#a 1 x y #b #c 2 z");
-    EXPECT_EQ(table.animCount, 3);
-    EXPECT_EQ(table.records.size(), 3u);
-    EXPECT_EQ(table.spriteCount, 3);
-}
-
 TEST(ReadSourceList, ReportsAStreamThatCannotBeRead)
 {
     std::FILE* directory = std::fopen(".", "r");
