@@ -246,7 +246,7 @@ WriteOutcome readAndWriteDefinitionFile(std::FILE* out, SourceBlocks& source, An
     std::size_t closed = 0;
     int width = 0; // the count's room, set once the first block is read
     std::string_view block;
-    for (bool more = nextBlock(source, block); more && !output.failed; more = nextBlock(source, block)) {
+    while (!output.failed && nextBlock(source, block)) {
         if (!readSourceBlock(reading, block, source.offset))
             break;
         if (width == 0) {
@@ -257,6 +257,8 @@ WriteOutcome readAndWriteDefinitionFile(std::FILE* out, SourceBlocks& source, An
     }
     table = std::move(reading.table);
     table.unreadable = source.failed;
+    if (output.failed)
+        return WriteOutcome::outputFailed;
     if (table.unreadable || table.strayFrameLine > 0)
         return WriteOutcome::listRefused;
     if (width == 0) {
