@@ -1,6 +1,7 @@
 #include "compiler_driver.h"
 
 #include "definition_file_writer.h"
+#include "file_stamp.h"
 #include "messages.h"
 #include "replace_file.h"
 #include "source_list_reader.h"
@@ -43,21 +44,25 @@ std::string compile()
     OpenList list{std::fopen(sourceListName, "r")};
     if (!list.stream)
         return std::string(sourceListError);
+    const FileStamp listStamp = stampOf(list.stream);
     SourceBlocks source = blocksOf(list.stream);
     std::error_code unknown;
     std::uintmax_t listSize = std::filesystem::file_size(sourceListName, unknown);
     if (unknown)
         listSize = 0;
     // A Def.txt that is the list itself, under a second name, is written in
-    // place: the list is then read whole before it is emptied.
+    // place, and the list is kept whole for the writing.
     bool sameFile = std::filesystem::equivalent(sourceListName, definitionFileName, unknown) && !unknown;
+    bool inPlace = sameFile || replacesInPlace(definitionFileName);
 
-    // One reading when the definition file can be opened: the names go out
-    // as they are read. Else the list is read for the table alone, so that
-    // its own faults are reported first.
+    // One reading when Def.txt is replaced through a temporary file: the
+    // names go out as they are read. Else the list is read for the table
+    // alone first, so that its own faults are reported first, and a Def.txt
+    // written in place is opened (emptied) only once the whole list is read
+    // and accepted.
     AnimTable table;
     PendingReplacement replacement;
-    std::FILE* out = sameFile ? nullptr : beginReplacement(replacement.file, definitionFileName);
+    std::FILE* out = inPlace ? nullptr : beginReplacement(replacement.file, definitionFileName);
     bool written = false;
     if (out) {
         WriteOutcome outcome = readAndWriteDefinitionFile(out, source, table, listSize);
@@ -78,6 +83,10 @@ std::string compile()
     if (!written) {
         abandonReplacement(replacement.file);
         if (!rewindBlocks(source))
+            return std::string(sourceListError);
+        // A list read again from its file must not have changed since it
+        // was opened, so that a change is told before Def.txt is emptied.
+        if (inPlace && !source.keepBytes && !sameStamp(listStamp, stampOf(list.stream)))
             return std::string(sourceListError);
         out = beginReplacement(replacement.file, definitionFileName);
         if (!out)
