@@ -6,6 +6,7 @@
 #include "source_place.h"
 
 #include <cmath>
+#include <cstring>
 #include <string>
 #include <unordered_map>
 
@@ -17,7 +18,6 @@ struct ListWalk {
     const AnimTable& table;
     ListCheck check{};
     std::size_t headers = 0;    // the headers read: the animation being read is table.records[headers - 1]
-    bool numberDue = false;     // the last token was a header
     SourceToken header{};       // the last header
     std::vector<std::string_view> names{}; // the current animation's frames...
     std::vector<std::size_t> offsets{};    // ...and where they stand
@@ -72,7 +72,6 @@ void readHeader(ListWalk& walk, const SourceToken& token)
         report(walk, token.offset, "animation name " + quotedToken(token.name) + " is used a second time; it was first used on line "
                                        + std::to_string(first->second));
     walk.header = token;
-    walk.numberDue = true;
 }
 
 void readNumber(ListWalk& walk, const SourceToken& token)
@@ -86,59 +85,75 @@ void readNumber(ListWalk& walk, const SourceToken& token)
                                        + (token.value < 0 ? "-inf" : "inf"));
 }
 
-void readFrame(ListWalk& walk, const SourceToken& token, bool keepFrames)
+// Takes the frame name `name`, which stands at `offset`.
+void addFrame(ListWalk& walk, std::string_view name, std::size_t offset, bool keepFrames)
 {
-    if (token.name.size() < token.text.size())
-        report(walk, token.offset, "frame name " + quotedToken(token.text) + " holds a NUL byte; it is cut to "
-                                       + quotedToken(token.name));
     if (walk.headers == 0) {
-        if (token.offset == walk.table.strayFrameOffset && walk.table.strayFrameLine > 0)
-            report(walk, token.offset, "frame name " + quotedToken(walk.table.strayFrame)
-                                           + " comes before the first header; animdef refuses the list",
+        if (offset == walk.table.strayFrameOffset && walk.table.strayFrameLine > 0)
+            report(walk, offset, "frame name " + quotedToken(walk.table.strayFrame)
+                                     + " comes before the first header; animdef refuses the list",
                    Severity::error);
         return;
     }
-    walk.names.push_back(token.name);
-    walk.offsets.push_back(token.offset);
+    walk.names.push_back(name);
+    walk.offsets.push_back(offset);
     if (keepFrames)
-        walk.check.frames.push_back({token.name, token.offset});
+        walk.check.frames.push_back({name, offset});
+}
+
+// Walks the frame names of `run`, and the tokens in it read as nothing: as
+// the lines they stand on when the run is one name a line (then no NUL
+// byte and no other blank stands among them), else token by token.
+void walkRun(ListWalk& walk, const FrameRun& run, bool keepFrames)
+{
+    const std::string_view text = walk.text;
+    if (run.asLines) {
+        for (std::size_t at = run.linesBegin; at < run.linesEnd;) {
+            const void* found = std::memchr(text.data() + at, '\n', run.linesEnd - at);
+            std::size_t end = found ? static_cast<std::size_t>(static_cast<const char*>(found) - text.data()) : run.linesEnd;
+            addFrame(walk, text.substr(at, end - at), at, keepFrames);
+            at = end + 1;
+        }
+        return;
+    }
+    SourceCursor names = cursorOver(text, run);
+    SourceToken token;
+    while (nextToken(names, token)) {
+        if (token.kind == TokenKind::empty) {
+            report(walk, token.offset, "token " + quotedToken(token.text) + " begins with a NUL byte; it is read as nothing");
+            continue;
+        }
+        if (token.name.size() < token.text.size())
+            report(walk, token.offset, "frame name " + quotedToken(token.text) + " holds a NUL byte; it is cut to "
+                                           + quotedToken(token.name));
+        addFrame(walk, token.name, token.offset, keepFrames);
+    }
 }
 
 void reportMissingNumber(ListWalk& walk)
 {
     report(walk, walk.header.offset, "header " + quotedToken(walk.header.text)
                                          + " has no number after it; the animation's number becomes 0");
-    walk.numberDue = false;
 }
 
 } // namespace
 
 ListCheck checkSourceList(std::string_view text, const AnimTable& table, bool keepFrames)
 {
+    // The compiler's own steps: a run of frame names, a header, its number.
     ListWalk walk{text, table};
     SourceCursor cursor = startSourceList(text);
     SourceToken token;
-    while (nextToken(cursor, token)) {
-        if (walk.numberDue && token.kind != TokenKind::number)
-            reportMissingNumber(walk);
-        walk.numberDue = false;
-        switch (token.kind) {
-        case TokenKind::header:
-            readHeader(walk, token);
+    for (;;) {
+        walkRun(walk, skipFrameNames(cursor), keepFrames);
+        if (!nextToken(cursor, token))
             break;
-        case TokenKind::number:
+        readHeader(walk, token);
+        if (readHeaderNumber(cursor, token))
             readNumber(walk, token);
-            break;
-        case TokenKind::frameName:
-            readFrame(walk, token, keepFrames);
-            break;
-        case TokenKind::empty:
-            report(walk, token.offset, "token " + quotedToken(token.text) + " begins with a NUL byte; it is read as nothing");
-            break;
-        }
+        else
+            reportMissingNumber(walk);
     }
-    if (walk.numberDue)
-        reportMissingNumber(walk);
     closeAnimation(walk);
     return std::move(walk.check);
 }

@@ -3,11 +3,12 @@
 // table read on is the compiler's own wherever the compiler accepts the
 // list, and has the compiler's stray frame where it refuses it; the checker
 // reports an error exactly when the compiler refuses the list, at its stray
-// frame, and keeps one frame name for each frame of the table. Every
-// finding prints as one line of printable ASCII.
+// frame, and keeps the cursor's frame names, one for each frame of the
+// table. Every finding prints as one line of printable ASCII.
 #include "finding.h"
 #include "fuzz_check.h"
 #include "list_checks.h"
+#include "source_cursor.h"
 #include "source_list_reader.h"
 
 #include <cstdint>
@@ -48,6 +49,22 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     require(errors == (refused ? 1u : 0u), "the checker reports one error exactly when the compiler refuses the list");
     require(static_cast<std::int64_t>(check.frames.size()) == table.spriteCount,
             "the checker keeps one frame name for each frame of the table");
+    // Whether it walks a run line by line or token by token, the checker
+    // sees the cursor's own frame names, where they stand.
+    SourceCursor cursor = startSourceList(input);
+    SourceToken token;
+    std::size_t frame = 0;
+    bool headerSeen = false;
+    while (nextToken(cursor, token)) {
+        headerSeen |= token.kind == TokenKind::header;
+        if (headerSeen && token.kind == TokenKind::frameName) {
+            require(frame < check.frames.size() && check.frames[frame].name == token.name
+                        && check.frames[frame].offset == token.offset,
+                    "the checker's frame names are the cursor's, in order, where they stand");
+            ++frame;
+        }
+    }
+    require(frame == check.frames.size(), "the checker keeps no frame name the cursor does not read");
     for (const AnimRecord& record : table.records)
         require(record.offset < input.size() && input[record.offset] == '#', "each animation's header is where the table says");
 
