@@ -6,6 +6,7 @@
 #include "source_place.h"
 
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <string>
 #include <unordered_map>
