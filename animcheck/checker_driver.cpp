@@ -69,12 +69,15 @@ int checkList(const std::vector<std::string>& args, CheckedOutput& out, std::FIL
         return 2;
     }
     const std::string_view text(source.data, source.size);
-    ListCheck check = checkSourceList(text, !options.noFiles);
+    // The compiler's table, read on past a stray frame, so that the walk
+    // reports the whole list; without one it is the table animdef writes.
+    const AnimTable table = readSourceList(text, true);
+    ListCheck check = checkSourceList(text, table, !options.noFiles);
     if (!options.noFiles) {
         std::filesystem::path folder = std::filesystem::path(options.path).parent_path();
         checkFrameFiles(folder, check.frames, check.findings);
-        if (!check.refused)
-            checkDefinitionFile(folder, definitionFileText(readSourceList(text), text), check.findings);
+        if (table.strayFrameLine == 0)
+            checkDefinitionFile(folder, definitionFileText(table, text), check.findings);
     }
     writeOutput(out, formatFindings(printableText(options.path), text, check.findings));
     bool found = !check.findings.empty();

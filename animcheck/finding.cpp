@@ -1,5 +1,7 @@
 #include "finding.h"
 
+#include "source_place.h"
+
 #include <algorithm>
 #include <string>
 
@@ -7,20 +9,12 @@ std::string formatFindings(std::string_view file, std::string_view text, std::ve
 {
     std::stable_sort(findings.begin(), findings.end(),
                      [](const Finding& a, const Finding& b) { return a.offset < b.offset; });
-    const std::size_t bomSize = text.substr(0, 3) == "\xEF\xBB\xBF" ? 3 : 0;
     std::string out;
-    std::size_t counted = 0, lineStart = 0;
-    long long line = 1;
+    PlaceCounter places;
     for (const Finding& finding : findings) {
-        for (; counted < finding.offset; ++counted) {
-            if (text[counted] == '\n') {
-                ++line;
-                lineStart = counted + 1;
-            }
-        }
-        std::size_t from = line == 1 && finding.offset >= bomSize ? bomSize : lineStart;
+        TextPlace place = advancePlace(places, text, 0, finding.offset);
         out += file;
-        out += ':' + std::to_string(line) + ':' + std::to_string(finding.offset - from + 1) + ": ";
+        out += ':' + std::to_string(place.line) + ':' + std::to_string(place.column) + ": ";
         out += finding.severity == Severity::error ? "error: " : "warning: ";
         out += finding.message;
         out += '\n';

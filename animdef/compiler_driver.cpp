@@ -1,6 +1,7 @@
 #include "compiler_driver.h"
 
 #include "definition_file_writer.h"
+#include "file_stamp.h"
 #include "messages.h"
 #include "replace_file.h"
 #include "source_list_reader.h"
@@ -9,6 +10,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
+#include <string>
 #include <string_view>
 #include <system_error>
 
@@ -17,72 +19,98 @@ namespace {
 constexpr const char* sourceListName = "DefI.txt";
 constexpr const char* definitionFileName = "Def.txt";
 
-int fail(std::string_view message)
+// The source list, open for reading; closed when the guard goes.
+struct OpenList {
+    std::FILE* stream = nullptr;
+    ~OpenList()
+    {
+        if (stream)
+            std::fclose(stream);
+    }
+};
+
+// The replacement of Def.txt under way; abandoned when the guard goes
+// before it is committed, which leaves the old file as it was.
+struct PendingReplacement {
+    FileReplacement file;
+    ~PendingReplacement() { abandonReplacement(file); }
+};
+
+// Compiles the source list into the definition file. Returns the failure's
+// message, or nothing on success; the list is closed, and an unfinished
+// replacement abandoned, before it returns.
+std::string compile()
 {
-    std::fwrite(message.data(), 1, message.size(), stdout);
-    std::fflush(stdout);
-    waitForKey();
-    return 0;
+    OpenList list{std::fopen(sourceListName, "r")};
+    if (!list.stream)
+        return std::string(sourceListError);
+    const FileStamp listStamp = stampOf(list.stream);
+    SourceBlocks source = blocksOf(list.stream);
+    std::error_code unknown;
+    std::uintmax_t listSize = std::filesystem::file_size(sourceListName, unknown);
+    if (unknown)
+        listSize = 0;
+    // A Def.txt that is the list itself, under a second name, is written in
+    // place, and the list is kept whole for the writing.
+    bool sameFile = std::filesystem::equivalent(sourceListName, definitionFileName, unknown) && !unknown;
+    bool inPlace = sameFile || replacesInPlace(definitionFileName);
+
+    // One reading when Def.txt is replaced through a temporary file: the
+    // names go out as they are read. Else the list is read for the table
+    // alone first, so that its own faults are reported first, and a Def.txt
+    // written in place is opened (emptied) only once the whole list is read
+    // and accepted.
+    AnimTable table;
+    PendingReplacement replacement;
+    std::FILE* out = inPlace ? nullptr : beginReplacement(replacement.file, definitionFileName);
+    bool written = false;
+    if (out) {
+        WriteOutcome outcome = readAndWriteDefinitionFile(out, source, table, listSize);
+        if (outcome == WriteOutcome::outputFailed)
+            return std::string(definitionFileError);
+        written = outcome == WriteOutcome::written;
+    } else {
+        source.keepBytes |= sameFile;
+        table = readSourceList(source);
+    }
+    if (table.unreadable)
+        return std::string(sourceListError);
+    if (table.strayFrameLine > 0)
+        return strayFrameError(table.strayFrameLine, table.strayFrame);
+
+    // Nothing written yet, or the count needed another width than the room
+    // left for it: the file is written anew, from a second reading.
+    if (!written) {
+        abandonReplacement(replacement.file);
+        if (!rewindBlocks(source))
+            return std::string(sourceListError);
+        // A list read again from its file must not have changed since it
+        // was opened, so that a change is told before Def.txt is emptied.
+        if (inPlace && !source.keepBytes && !sameStamp(listStamp, stampOf(list.stream)))
+            return std::string(sourceListError);
+        out = beginReplacement(replacement.file, definitionFileName);
+        if (!out)
+            return std::string(definitionFileError);
+        WriteOutcome outcome = writeDefinitionFile(out, table, source);
+        if (outcome == WriteOutcome::sourceChanged)
+            return std::string(sourceListError);
+        if (outcome != WriteOutcome::written)
+            return std::string(definitionFileError);
+    }
+    if (!commitReplacement(replacement.file))
+        return std::string(definitionFileError);
+    return {};
 }
 
 } // namespace
 
 int runCompiler()
 {
-    std::FILE* in = std::fopen(sourceListName, "r");
-    if (!in)
-        return fail(sourceListError);
-    SourceBlocks source = blocksOf(in);
-    std::error_code unknown;
-    std::uintmax_t listSize = std::filesystem::file_size(sourceListName, unknown);
-    if (unknown)
-        listSize = 0;
-    // A Def.txt that is the list itself, under a second name, is written in
-    // place: the list is then read whole before it is emptied.
-    bool sameFile = std::filesystem::equivalent(sourceListName, definitionFileName, unknown) && !unknown;
-
-    // One reading when the definition file can be opened: the names go out
-    // as they are read. Else the list is read for the table alone, so that
-    // its own faults are reported first.
-    AnimTable table;
-    FileReplacement replacement;
-    std::FILE* out = sameFile ? nullptr : beginReplacement(replacement, definitionFileName);
-    WriteOutcome outcome = WriteOutcome::countMissed;
-    if (out) {
-        outcome = readAndWriteDefinitionFile(out, source, table, listSize);
-    } else {
-        source.keepBytes |= sameFile;
-        table = readSourceList(source);
+    std::string message = compile();
+    if (!message.empty()) {
+        std::fwrite(message.data(), 1, message.size(), stdout);
+        std::fflush(stdout);
+        waitForKey();
     }
-    if (table.unreadable || table.strayFrameLine > 0) {
-        if (out)
-            abandonReplacement(replacement);
-        std::fclose(in);
-        return fail(table.unreadable ? sourceListError : strayFrameError(table.strayFrameLine, table.strayFrame));
-    }
-
-    // The count had another width than the room left for it, or nothing was
-    // written yet: the file is written anew, from a second reading.
-    if (outcome == WriteOutcome::countMissed) {
-        if (out)
-            abandonReplacement(replacement);
-        if (!rewindBlocks(source)) {
-            std::fclose(in);
-            return fail(sourceListError);
-        }
-        out = beginReplacement(replacement, definitionFileName);
-        if (!out) {
-            std::fclose(in);
-            return fail(definitionFileError);
-        }
-        outcome = writeDefinitionFile(out, table, source);
-    }
-    std::fclose(in);
-    if (outcome != WriteOutcome::written) {
-        abandonReplacement(replacement);
-        return fail(outcome == WriteOutcome::sourceChanged ? sourceListError : definitionFileError);
-    }
-    if (!commitReplacement(replacement))
-        return fail(definitionFileError);
     return 0;
 }

@@ -4,6 +4,7 @@
 // follow one another and match their blocks, and every header and name is
 // taken from the input, in order, with nothing but header numbers, a leading
 // byte order mark, and what follows a NUL byte in a token left out.
+#include "byte_order_mark.h"
 #include "definition_file_writer.h"
 #include "fuzz_check.h"
 #include "fuzz_streams.h"
@@ -137,7 +138,8 @@ struct InputCursor {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     const std::string_view whole(reinterpret_cast<const char*>(data), size);
-    const std::string_view input = whole.substr(0, 3) == "\xEF\xBB\xBF" ? whole.substr(3) : whole;
+    const std::string_view input =
+        whole.substr(0, byteOrderMark.size()) == byteOrderMark ? whole.substr(byteOrderMark.size()) : whole;
     AnimTable table = readSourceList(whole);
     // Read from a stream in tiny blocks, the list gives the same table and file.
     std::FILE* in = openBytes(data, size);

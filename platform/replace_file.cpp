@@ -80,6 +80,24 @@ std::FILE* beginReplacement(FileReplacement& replacement, const std::string& pat
     return replacement.stream = std::fopen(path.c_str(), "w");
 }
 
+bool replacesInPlace(const std::string& path)
+{
+    DWORD attributes = GetFileAttributesA(path.c_str());
+    bool exists = attributes != INVALID_FILE_ATTRIBUTES;
+    if (exists && (attributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_READONLY)))
+        return false;
+    if (exists && ((attributes & FILE_ATTRIBUTE_REPARSE_POINT) || linkCount(path) > 1))
+        return true;
+    // Whether the folder takes a new file, as the temporary file would be.
+    std::string probe = path + "." + std::to_string(GetCurrentProcessId()) + "-probe.tmp";
+    HANDLE file = CreateFileA(probe.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
+                              FILE_ATTRIBUTE_TEMPORARY | FILE_FLAG_DELETE_ON_CLOSE, nullptr);
+    if (file == INVALID_HANDLE_VALUE)
+        return GetLastError() != ERROR_FILE_EXISTS;
+    CloseHandle(file);
+    return false;
+}
+
 #else
 
 #include <cerrno>
@@ -180,6 +198,17 @@ std::FILE* beginReplacement(FileReplacement& replacement, const std::string& pat
         abandonReplacement(replacement);
     }
     return replacement.stream;
+}
+
+bool replacesInPlace(const std::string& path)
+{
+    std::string target = followLinks(path);
+    if (target.empty())
+        return false;
+    struct stat old;
+    if (stat(target.c_str(), &old) != 0)
+        return errno == ENOENT && access(folderOf(target).c_str(), W_OK | X_OK) != 0;
+    return !S_ISDIR(old.st_mode) && access(target.c_str(), W_OK) == 0 && mustWriteInPlace(old, folderOf(target));
 }
 
 #endif

@@ -25,6 +25,13 @@ struct FileReplacement {
 // file is then left as it was.
 std::FILE* beginReplacement(FileReplacement& replacement, const std::string& path);
 
+// Whether beginReplacement would write the file at `path` in place (one of
+// several names, a device, a file in a folder the user may not write into),
+// so that what may still fail can be done before the file is emptied. False
+// when the new content would go to a temporary file, or when the file
+// cannot be replaced at all.
+bool replacesInPlace(const std::string& path);
+
 // Flushes and closes the stream, then renames the temporary file over the
 // target. Returns false when a write failed or the content could not be put
 // in place; the temporary file is then removed and the old file stays

@@ -1,5 +1,6 @@
 #include "source_cursor.h"
 
+#include "byte_order_mark.h"
 #include "header_number.h"
 
 #include <algorithm>
@@ -91,8 +92,8 @@ std::size_t findHeader(std::string_view text, std::size_t from, std::size_t to, 
 SourceCursor startSourceList(std::string_view text)
 {
     SourceCursor cursor{text, 0, false};
-    if (text.substr(0, 3) == "\xEF\xBB\xBF")
-        cursor.pos = 3;
+    if (text.substr(0, byteOrderMark.size()) == byteOrderMark)
+        cursor.pos = byteOrderMark.size();
     return cursor;
 }
 

@@ -1,16 +1,40 @@
 #include "source_place.h"
 
+#include "byte_order_mark.h"
+
 #include <algorithm>
 
-TextPlace placeOf(std::string_view text, std::size_t offset)
+namespace {
+
+// The line breaks in `text`, counted with byte-wide counters over pieces of
+// at most 255 bytes, so that the compiler counts many bytes at a time.
+std::size_t countBreaks(std::string_view text)
 {
-    std::string_view before = text.substr(0, offset);
-    TextPlace place;
-    place.line += std::count(before.begin(), before.end(), '\n');
-    std::size_t lineStart = before.rfind('\n');
-    lineStart = lineStart == std::string_view::npos ? 0 : lineStart + 1;
-    if (lineStart == 0 && text.substr(0, 3) == "\xEF\xBB\xBF" && offset >= 3)
-        lineStart = 3;
-    place.column = static_cast<std::int64_t>(offset - lineStart) + 1;
-    return place;
+    std::size_t breaks = 0;
+    for (std::size_t i = 0; i < text.size();) {
+        std::size_t end = std::min(text.size(), i + 255);
+        unsigned char piece = 0;
+        for (; i < end; ++i)
+            piece += text[i] == '\n';
+        breaks += piece;
+    }
+    return breaks;
+}
+
+} // namespace
+
+TextPlace advancePlace(PlaceCounter& counter, std::string_view piece, std::size_t pieceOffset, std::size_t offset)
+{
+    if (counter.counted == 0 && pieceOffset == 0)
+        counter.markSize = piece.substr(0, byteOrderMark.size()) == byteOrderMark ? byteOrderMark.size() : 0;
+    offset = std::max(offset, counter.counted);
+    std::string_view stretch = piece.substr(counter.counted - pieceOffset, offset - counter.counted);
+    std::size_t breaks = countBreaks(stretch);
+    if (breaks > 0) {
+        counter.line += static_cast<std::int64_t>(breaks);
+        counter.lineStart = counter.counted + stretch.rfind('\n') + 1;
+    }
+    counter.counted = offset;
+    std::size_t from = counter.line == 1 && offset >= counter.markSize ? counter.markSize : counter.lineStart;
+    return {counter.line, static_cast<std::int64_t>(offset - from) + 1};
 }

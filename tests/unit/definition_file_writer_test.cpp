@@ -174,6 +174,25 @@ TEST(WriteDefinitionFile, StopsAtAFailedWrite)
     std::fclose(full);
 }
 
+TEST(ReadAndWriteDefinitionFile, TellsAFailedWriteAsSuch)
+{
+    // The write fails at the first block: the table read so far is a part
+    // of the list, whose count the room left for it does not fit.
+    std::FILE* full = std::fopen("/dev/full", "w");
+    if (!full)
+        GTEST_SKIP() << "no /dev/full here";
+    std::string list = "#a 1\n";
+    for (int i = 0; i < 2000; ++i)
+        list += "name_" + std::to_string(i) + "\n";
+    std::FILE* in = fileOf(list);
+    SourceBlocks source = blocksOf(in, 512);
+    AnimTable table;
+    EXPECT_EQ(readAndWriteDefinitionFile(full, source, table, list.size()), WriteOutcome::outputFailed);
+    EXPECT_LT(table.spriteCount, 2000);
+    std::fclose(in);
+    std::fclose(full);
+}
+
 TEST(WriteDefinitionFile, RefusesAListThatChangedSinceItWasRead)
 {
     const std::string_view changes[][2] = {

@@ -113,12 +113,36 @@ TEST(ReadSourceList, BuildsTheTable)
     }
 }
 
-TEST(ReadSourceList, CountsMatchTheRecords)
+TEST(ReadSourceList, ReadsOnPastStrayFramesWhenAsked)
 {
-    AnimTable table = readSourceList("#a 1 x y #b #c 2 z");
-    EXPECT_EQ(table.animCount, 3);
-    EXPECT_EQ(table.records.size(), 3u);
-    EXPECT_EQ(table.spriteCount, 3);
+    // The frames before the first header are left out, the first of them
+    // kept as the stray frame, and the list is read to its end.
+    const ReadCase cases[] = {
+        {"lost #a 1 x", "a[0,0]=1.000000:x!1:lost"},
+        {"\n\n lost also\n#a 1 x y #b\nmore", "a[0,1]=1.000000:x,y | b[2,2]=0.000000:more!3:lost"},
+        {"\xEF\xBB\xBF\xEF\xBB\xBF#a 1 x", "!1:\xEF\xBB\xBF#a"},
+        {"#a 1 x", "a[0,0]=1.000000:x"},
+        {"", ""},
+    };
+    for (const ReadCase& c : cases) {
+        SCOPED_TRACE(std::string(c.input));
+        AnimTable table = readSourceList(c.input, true);
+        EXPECT_EQ(describe(table, c.input), c.expected);
+        EXPECT_EQ(table.strayFrameOffset, readSourceList(c.input).strayFrameOffset);
+    }
+}
+
+TEST(ReadSourceList, RecordsWhereEachHeaderBegins)
+{
+    const std::string_view text = "\xEF\xBB\xBF#a 1 x\n  #b y #c\t#d";
+    for (std::size_t blockSize : {1, 2, 3, 5, 64}) {
+        SCOPED_TRACE(blockSize);
+        AnimTable table = readInBlocks(text, blockSize);
+        std::vector<std::size_t> offsets;
+        for (const AnimRecord& record : table.records)
+            offsets.push_back(record.offset);
+        EXPECT_EQ(offsets, (std::vector<std::size_t>{3, 12, 17, 20}));
+    }
 }
 
 TEST(ReadSourceList, ReportsAStreamThatCannotBeRead)

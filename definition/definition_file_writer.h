@@ -29,11 +29,12 @@ WriteOutcome writeDefinitionFile(std::FILE* out, const AnimTable& table, SourceB
 // definition file to `out` in the same reading. The count line comes first
 // but the count is known only at the end: the line is written as wide as
 // the first block's names spread over `listSize` bytes say (0: unknown),
-// and filled in once the list is read. Returns `countMissed` when the count
-// had another width (the file is then to be written anew with
-// writeDefinitionFile, from a second reading), `listRefused` when the table
-// tells that the list cannot be read or is refused, and otherwise as
-// writeDefinitionFile.
+// and filled in once the list is read. Returns `outputFailed` as soon as a
+// write fails (the reading stops there, and `table` holds only what was
+// read), `listRefused` when the table tells that the list cannot be read or
+// is refused, `countMissed` when the count had another width (the file is
+// then to be written anew with writeDefinitionFile, from a second reading),
+// and otherwise `written`.
 WriteOutcome readAndWriteDefinitionFile(std::FILE* out, SourceBlocks& source, AnimTable& table,
                                         std::uintmax_t listSize);
 

@@ -1,5 +1,6 @@
 #include "definition_file_writer.h"
 
+#include "definition_keywords.h"
 #include "source_cursor.h"
 #include "source_list_reader.h"
 #include "write_pieces.h"
@@ -14,7 +15,6 @@ namespace {
 
 constexpr std::size_t madeLimit = std::size_t{1} << 20;
 constexpr std::size_t pieceLimit = 4096;
-constexpr std::string_view countKeyword = "SPRITES ";
 
 // A piece of the output: bytes of the source text where `text` is set, else
 // bytes made here, made[offset, offset + size).
@@ -124,6 +124,7 @@ void addFrameNames(PieceOutput& output, std::string_view text, const FrameRun& f
 void addCountLine(PieceOutput& output, std::int64_t count)
 {
     addMade(output, countKeyword);
+    addMade(output, " ");
     addInteger(output, count);
     addMade(output, "\n\n");
 }
@@ -132,6 +133,7 @@ void addCountLine(PieceOutput& output, std::int64_t count)
 void addCountRoom(PieceOutput& output, int width)
 {
     addMade(output, countKeyword);
+    addMade(output, " ");
     addMade(output, std::string(static_cast<std::size_t>(width), '0'));
     addMade(output, "\n\n");
 }
@@ -139,7 +141,8 @@ void addCountRoom(PieceOutput& output, int width)
 void addAnimationLines(PieceOutput& output, const AnimTable& table)
 {
     for (const AnimRecord& record : table.records) {
-        addMade(output, "ANIM ");
+        addMade(output, animationKeyword);
+        addMade(output, " ");
         addMade(output, record.name);
         addMade(output, " ");
         addInteger(output, record.first);
@@ -226,7 +229,7 @@ WriteOutcome writeDefinitionFile(std::FILE* out, const AnimTable& table, SourceB
 {
     PieceOutput output = streamOutput(out);
     addCountLine(output, table.spriteCount);
-    if (table.animCount > 0) {
+    if (!table.records.empty()) {
         if (!addFrameBlocks(output, table, source))
             return output.failed ? WriteOutcome::outputFailed : WriteOutcome::sourceChanged;
         addAnimationLines(output, table);
@@ -243,7 +246,7 @@ WriteOutcome readAndWriteDefinitionFile(std::FILE* out, SourceBlocks& source, An
     std::size_t closed = 0;
     int width = 0; // the count's room, set once the first block is read
     std::string_view block;
-    for (bool more = nextBlock(source, block); more && !output.failed; more = nextBlock(source, block)) {
+    while (!output.failed && nextBlock(source, block)) {
         if (!readSourceBlock(reading, block, source.offset))
             break;
         if (width == 0) {
@@ -254,6 +257,8 @@ WriteOutcome readAndWriteDefinitionFile(std::FILE* out, SourceBlocks& source, An
     }
     table = std::move(reading.table);
     table.unreadable = source.failed;
+    if (output.failed)
+        return WriteOutcome::outputFailed;
     if (table.unreadable || table.strayFrameLine > 0)
         return WriteOutcome::listRefused;
     if (width == 0) {
@@ -263,7 +268,7 @@ WriteOutcome readAndWriteDefinitionFile(std::FILE* out, SourceBlocks& source, An
     }
     if (digitCount(table.spriteCount) != width)
         return WriteOutcome::countMissed;
-    if (table.animCount > 0) {
+    if (!table.records.empty()) {
         closeAnimationsBefore(output, closed, table.records.size());
         addAnimationLines(output, table);
     }
@@ -271,7 +276,7 @@ WriteOutcome readAndWriteDefinitionFile(std::FILE* out, SourceBlocks& source, An
     if (output.failed)
         return WriteOutcome::outputFailed;
     // The count, now known, in the room left for it.
-    std::string count = std::string(countKeyword) + std::to_string(table.spriteCount);
+    std::string count = std::string(countKeyword) + " " + std::to_string(table.spriteCount);
     if (std::fseek(out, 0, SEEK_SET) != 0 || std::fwrite(count.data(), 1, count.size(), out) != count.size())
         return WriteOutcome::outputFailed;
     return WriteOutcome::written;
@@ -281,7 +286,7 @@ std::string definitionFileText(const AnimTable& table, std::string_view text)
 {
     PieceOutput output;
     addCountLine(output, table.spriteCount);
-    if (table.animCount > 0) {
+    if (!table.records.empty()) {
         SourceBlocks source = blocksOf(text);
         addFrameBlocks(output, table, source);
         addAnimationLines(output, table);

@@ -1,5 +1,7 @@
 #include "definition_reader.h"
 
+#include "byte_order_mark.h"
+#include "definition_keywords.h"
 #include "quoted_token.h"
 
 #include <charconv>
@@ -8,9 +10,24 @@
 
 namespace {
 
-constexpr std::string_view byteOrderMark = "\xEF\xBB\xBF";
-constexpr std::string_view spritesWord = "SPRITES ";
-constexpr std::string_view animWord = "ANIM ";
+// Where the fields after a keyword begin: past the keyword and its space.
+constexpr std::size_t countField = countKeyword.size() + 1;
+constexpr std::size_t animationFields = animationKeyword.size() + 1;
+
+// Whether `line` opens with `keyword` and its space.
+bool opensWith(std::string_view line, std::string_view keyword)
+{
+    return line.size() > keyword.size() && line.substr(0, keyword.size()) == keyword && line[keyword.size()] == ' ';
+}
+
+// The form of an ANIM line, quoted for the messages.
+std::string animationForm()
+{
+    std::string form = "\"";
+    form += animationKeyword;
+    form += " name first last number\"";
+    return form;
+}
 
 bool isBlank(char c)
 {
@@ -103,12 +120,12 @@ bool readAnimLine(const Line& line, DefinitionAnimation& animation, DefinitionEr
 {
     std::string_view fields[4];
     std::size_t columns[4];
-    std::size_t start = animWord.size();
+    std::size_t start = animationFields;
     for (int i = 0; i < 4; ++i) {
         std::size_t end = i < 3 ? line.text.find(' ', start) : line.text.size();
         if (end == std::string_view::npos)
             return fail(error, line.number, line.text.size() + 1,
-                        "ANIM line ends early: expected \"ANIM name first last number\"");
+                        std::string(animationKeyword) + " line ends early: expected " + animationForm());
         fields[i] = line.text.substr(start, end - start);
         columns[i] = start + 1;
         start = end + 1;
@@ -117,7 +134,7 @@ bool readAnimLine(const Line& line, DefinitionAnimation& animation, DefinitionEr
         for (std::size_t k = 0; k < fields[i].size(); ++k)
             if (isBlank(fields[i][k]))
                 return fail(error, line.number, columns[i] + k,
-                            "ANIM line holds more than \"ANIM name first last number\": "
+                            std::string(animationKeyword) + " line holds more than " + animationForm() + ": "
                                 + quotedToken(line.text.substr(columns[i] - 1)));
     animation.name = fields[0];
     animation.line = line.number;
@@ -140,19 +157,18 @@ bool readDefinition(std::string_view bytes, Definition& definition, DefinitionEr
         bytes.remove_prefix(byteOrderMark.size());
     std::vector<Line> lines = splitLines(bytes);
 
-    std::string_view countField;
     std::int64_t count = 0;
-    if (lines.empty() || lines[0].text.substr(0, spritesWord.size()) != spritesWord)
-        return fail(error, 1, 1, "expected \"SPRITES\" and the number of frames");
-    countField = lines[0].text.substr(spritesWord.size());
-    if (!readInteger(countField, false, count))
-        return fail(error, 1, spritesWord.size() + 1, quotedToken(countField) + " is no frame count");
+    if (lines.empty() || !opensWith(lines[0].text, countKeyword))
+        return fail(error, 1, 1, "expected \"" + std::string(countKeyword) + "\" and the number of frames");
+    std::string_view countText = lines[0].text.substr(countField);
+    if (!readInteger(countText, false, count))
+        return fail(error, 1, countField + 1, quotedToken(countText) + " is no frame count");
 
     for (std::size_t i = 1; i < lines.size(); ++i) {
         const Line& line = lines[i];
         if (line.text.empty())
             continue;
-        if (line.text.substr(0, animWord.size()) == animWord) {
+        if (opensWith(line.text, animationKeyword)) {
             DefinitionAnimation animation;
             if (!readAnimLine(line, animation, error))
                 return false;
@@ -171,13 +187,13 @@ bool readDefinition(std::string_view bytes, Definition& definition, DefinitionEr
 
     auto frameCount = static_cast<std::int64_t>(definition.frames.size());
     if (count != frameCount)
-        return fail(error, 1, spritesWord.size() + 1,
-                    "the count " + quotedToken(countField) + " does not match the "
+        return fail(error, 1, countField + 1,
+                    "the count " + quotedToken(countText) + " does not match the "
                         + std::to_string(frameCount) + " frame names");
     for (const DefinitionAnimation& animation : definition.animations) {
         std::string range = "range " + std::to_string(animation.first) + " to "
                             + std::to_string(animation.last) + " of " + quotedToken(animation.name);
-        std::size_t firstColumn = animWord.size() + animation.name.size() + 2;
+        std::size_t firstColumn = animationFields + animation.name.size() + 2;
         if (animation.last < animation.first - 1)
             return fail(error, animation.line, firstColumn, range + " ends before it begins");
         if (animation.last >= frameCount)

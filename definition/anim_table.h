@@ -12,6 +12,7 @@
 // source list, in order, where the writer reads them again.
 struct AnimRecord {
     std::string name;       // the header's name, without its leading '#'; may be empty
+    std::size_t offset = 0; // where its header begins in the list
     std::int64_t first = 0; // global index of the animation's first frame
     std::int64_t last = -1; // global index of its last frame
     float value = 0.0f;     // the number after the header; 0 when there is none
@@ -20,12 +21,12 @@ struct AnimRecord {
 // A whole source list.
 struct AnimTable {
     std::vector<AnimRecord> records; // one per header, in order of appearance
-    std::int64_t animCount = 0;      // number of headers, equal to records.size()
     std::int64_t spriteCount = 0;    // number of frame names over all animations
 
     bool unreadable = false;          // the list could not be read to its end
     // A frame name met before the first header, which leaves the table
-    // unwritable; the reading stopped there.
+    // unwritable; the reading stopped there, unless it was to read on past
+    // the stray frames (the first one is then the one recorded).
     std::string strayFrame;           // its name
     std::int64_t strayFrameLine = 0;  // its line, counted from 1; 0 when there is none
     std::size_t strayFrameOffset = 0; // where its token begins in the list

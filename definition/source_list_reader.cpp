@@ -1,9 +1,5 @@
 #include "source_list_reader.h"
 
-#include "source_place.h"
-
-#include <algorithm>
-
 namespace {
 
 // Records the stray frame of `run`, the first frame name of the list.
@@ -14,7 +10,7 @@ void recordStrayFrame(SourceReading& reading, std::string_view block, std::size_
     while (nextToken(names, token) && token.kind != TokenKind::frameName) {
     }
     reading.table.strayFrame = token.name;
-    reading.table.strayFrameLine = reading.linesBefore + placeOf(block, token.offset).line;
+    reading.table.strayFrameLine = advancePlace(reading.places, block, offset, offset + token.offset).line;
     reading.table.strayFrameOffset = offset + token.offset;
 }
 
@@ -34,8 +30,11 @@ bool readSourceBlock(SourceReading& reading, std::string_view block, std::size_t
     for (;;) {
         FrameRun run = skipFrameNames(cursor);
         if (table.records.empty() && run.count > 0) {
-            recordStrayFrame(reading, block, offset, run);
-            return false;
+            if (table.strayFrameLine == 0)
+                recordStrayFrame(reading, block, offset, run);
+            if (!reading.pastStrayFrames)
+                return false;
+            run.count = 0;
         }
         if (run.count > 0) {
             table.records.back().last += run.count;
@@ -46,16 +45,16 @@ bool readSourceBlock(SourceReading& reading, std::string_view block, std::size_t
             break;
         AnimRecord& record = table.records.emplace_back();
         record.name = token.name;
+        record.offset = offset + token.offset;
         record.first = table.spriteCount;
         record.last = table.spriteCount - 1;
-        ++table.animCount;
         if (readHeaderNumber(cursor, token))
             record.value = token.value;
         numberDue = cursor.afterHeader;
     }
     reading.afterHeader = numberDue;
     if (table.records.empty())
-        reading.linesBefore += std::count(block.begin(), block.end(), '\n');
+        advancePlace(reading.places, block, offset, offset + block.size());
     return true;
 }
 
@@ -69,8 +68,10 @@ AnimTable readSourceList(SourceBlocks& blocks)
     return std::move(reading.table);
 }
 
-AnimTable readSourceList(std::string_view text)
+AnimTable readSourceList(std::string_view text, bool pastStrayFrames)
 {
-    SourceBlocks blocks = blocksOf(text);
-    return readSourceList(blocks);
+    SourceReading reading;
+    reading.pastStrayFrames = pastStrayFrames;
+    readSourceBlock(reading, text, 0);
+    return std::move(reading.table);
 }
