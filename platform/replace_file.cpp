@@ -1,5 +1,7 @@
 #include "replace_file.h"
 
+#include "interrupt_cleanup.h"
+
 namespace {
 
 // Flushes and closes the stream; false when any write, the flush or the
@@ -64,15 +66,27 @@ std::FILE* beginReplacement(FileReplacement& replacement, const std::string& pat
     bool inPlace = exists && ((attributes & FILE_ATTRIBUTE_REPARSE_POINT) || linkCount(path) > 1);
     for (int attempt = 0; !inPlace && attempt < 100; ++attempt) {
         std::string name = path + "." + std::to_string(GetCurrentProcessId()) + "-" + std::to_string(attempt) + ".tmp";
-        int descriptor = _open(name.c_str(), _O_WRONLY | _O_CREAT | _O_EXCL | _O_TEXT, _S_IREAD | _S_IWRITE);
-        if (descriptor < 0 && errno == EEXIST)
+        // Shared for deletion, so that the console's handler can remove it while it is open.
+        holdInterrupts();
+        HANDLE file = CreateFileA(name.c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                  nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
+        DWORD error = GetLastError();
+        if (file != INVALID_HANDLE_VALUE)
+            removeOnInterrupt(name.c_str());
+        releaseInterrupts();
+        if (file == INVALID_HANDLE_VALUE && (error == ERROR_FILE_EXISTS || error == ERROR_ALREADY_EXISTS))
             continue;
-        if (descriptor < 0)
+        if (file == INVALID_HANDLE_VALUE)
             break; // a folder that cannot be written into: in place
         replacement.temporary = name;
-        replacement.stream = _fdopen(descriptor, "w");
+        int descriptor = _open_osfhandle(reinterpret_cast<intptr_t>(file), _O_WRONLY | _O_TEXT);
+        if (descriptor < 0)
+            CloseHandle(file);
+        else
+            replacement.stream = _fdopen(descriptor, "w");
         if (!replacement.stream) {
-            _close(descriptor);
+            if (descriptor >= 0)
+                _close(descriptor);
             abandonReplacement(replacement);
         }
         return replacement.stream;
@@ -166,7 +180,11 @@ std::FILE* beginReplacement(FileReplacement& replacement, const std::string& pat
         return replacement.stream = std::fopen(target.c_str(), "w");
 
     std::string name = folder + "/." + target.substr(target.find_last_of('/') + 1) + ".XXXXXX";
+    holdInterrupts();
     int descriptor = mkstemp(name.data());
+    if (descriptor >= 0)
+        removeOnInterrupt(name.c_str());
+    releaseInterrupts();
     if (descriptor < 0)
         return nullptr;
     replacement.temporary = name;
@@ -189,7 +207,12 @@ bool commitReplacement(FileReplacement& replacement)
     bool written = closeStream(replacement);
     if (replacement.temporary.empty())
         return written;
-    if (written && renameOver(replacement.temporary, replacement.target)) {
+    holdInterrupts();
+    bool renamed = written && renameOver(replacement.temporary, replacement.target);
+    if (renamed)
+        forgetOnInterrupt();
+    releaseInterrupts();
+    if (renamed) {
         replacement.temporary.clear();
         return true;
     }
@@ -200,7 +223,11 @@ bool commitReplacement(FileReplacement& replacement)
 void abandonReplacement(FileReplacement& replacement)
 {
     closeStream(replacement);
-    if (!replacement.temporary.empty())
+    if (!replacement.temporary.empty()) {
+        holdInterrupts();
         std::remove(replacement.temporary.c_str());
+        forgetOnInterrupt();
+        releaseInterrupts();
+    }
     replacement.temporary.clear();
 }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -9,6 +10,7 @@
 #include <set>
 #include <string>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
@@ -91,6 +93,43 @@ TEST(ReplaceFile, OwnerGroupAndModeAreKept)
     EXPECT_EQ(status.st_gid, 65534u);
     EXPECT_EQ(status.st_mode & 07777, 02751u);
     EXPECT_EQ(bytesAt(folder.file), "new\n");
+}
+
+// SIGINT, SIGTERM or SIGHUP while the new content is being written removes
+// the temporary file and ends the program by that signal; the old file stays.
+TEST(ReplaceFile, InterruptionRemovesTheTemporaryFile)
+{
+    for (int signal : {SIGINT, SIGTERM, SIGHUP}) {
+        SCOPED_TRACE(strsignal(signal));
+        Folder folder("old\n");
+        int ready[2];
+        ASSERT_EQ(pipe(ready), 0);
+        pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            std::signal(signal, SIG_DFL);
+            FileReplacement replacement;
+            if (std::FILE* out = beginReplacement(replacement, folder.file.string())) {
+                std::fputs("new\n", out);
+                std::fflush(out);
+            }
+            if (write(ready[1], "w", 1) != 1)
+                _exit(1);
+            for (;;)
+                pause();
+        }
+        close(ready[1]);
+        char written = 0;
+        EXPECT_EQ(read(ready[0], &written, 1), 1);
+        close(ready[0]);
+        EXPECT_EQ(folder.names().size(), 2u) << "no temporary file beside the old one";
+        kill(child, signal);
+        int status = 0;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+        EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == signal) << "status " << status;
+        EXPECT_EQ(folder.names(), std::set<std::string>{"Def.txt"});
+        EXPECT_EQ(bytesAt(folder.file), "old\n");
+    }
 }
 
 } // namespace
