@@ -1,15 +1,15 @@
 """End-to-end cases of animcheck.
 
 Each case runs animcheck with `args` in a fresh empty folder that holds
-`given` (file name, with "/" for a subfolder, to bytes, DIRECTORY, FIFO
-or symlink(target)), with
-no standard input, and expects exactly `status`, `stdout` on standard
-output and `stderr` on standard error (empty when absent); animcheck writes
-no file, so the folder stays as given. Bytes are as on Linux; on Windows
-every "\\n" printed is "\\r\\n", each "/" of a path given in `args` is a "\\"
-(in the arguments and in the findings' FILE alike), and the given files
-named in `text_files` are written with CR LF, as a Windows program writes
-them. `posix_only` leaves the case out of the Windows run.
+`given` (file name, with "/" for a subfolder, to bytes, DIRECTORY, FIFO or
+symlink(target)), with no standard input, and expects exactly `status`,
+`stdout` on standard output and `stderr` on standard error (empty when
+absent); animcheck writes no file, so the folder stays as given. Bytes are
+as on Linux; on Windows every "\\n" printed is "\\r\\n", each "/" of a path
+given in `args` is a "\\" (in the arguments and in the findings' FILE
+alike), and the given files named in `text_files` are written with CR LF, as
+a Windows program writes them. `posix_only` leaves the case out of the
+Windows run.
 """
 
 import re
