@@ -24,8 +24,10 @@ void checkFrameFiles(const std::filesystem::path& folder, const std::vector<Fram
 void checkDefinitionFile(const std::filesystem::path& folder, std::string_view expected,
                          std::vector<Finding>& findings)
 {
+    // One byte more than animdef would write tells a longer file; a FIFO or
+    // a device is not read.
     WholeFile definition;
-    if (loadWholeFile((folder / "Def.txt").string().c_str(), definition) != 0)
+    if (loadRegularFileStart((folder / "Def.txt").string().c_str(), expected.size() + 1, definition) != 0)
         return;
     if (std::string_view(definition.data, definition.size) != expected)
         findings.push_back({0, Severity::warning, "Def.txt is out of date: animdef would now write it differently"});

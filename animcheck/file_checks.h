@@ -17,7 +17,8 @@ void checkFrameFiles(const std::filesystem::path& folder, const std::vector<Fram
 
 // Reports, at the list's start, a Def.txt in `folder` whose bytes differ from
 // `expected`, what the compiler would write now (on Windows, read in text
-// mode, so that its CR LF line breaks match). A missing or unreadable
-// Def.txt gives nothing.
+// mode, so that its CR LF line breaks match). Only a regular Def.txt is
+// compared, and only up to one byte past the size of `expected`: a missing
+// or unreadable one, a FIFO or a device gives nothing, and waits for nothing.
 void checkDefinitionFile(const std::filesystem::path& folder, std::string_view expected,
                          std::vector<Finding>& findings);

@@ -36,12 +36,12 @@ std::string readToken(ConsoleInput& input)
 {
     std::string token;
     int c = nextNonBlank(input);
-    while (c != EOF && !isBlank(c)) {
+    for (; c != EOF && !isBlank(c) && c != '\0'; c = next(input))
         token += static_cast<char>(c);
+    while (c != EOF && !isBlank(c))
         c = next(input);
-    }
     giveBack(input, c);
-    return token.substr(0, token.find('\0'));
+    return token;
 }
 
 std::int32_t readInteger(ConsoleInput& input, std::int32_t otherwise)

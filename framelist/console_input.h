@@ -15,8 +15,8 @@ struct ConsoleInput {
 
 // Skips white space and reads the next whitespace-delimited token, of any
 // length; the white space after it stays unread. As a C string holds it, its
-// text ends at a NUL byte: the rest of the token is read and dropped. Empty
-// at end of input.
+// text ends at a NUL byte: the rest of the token is read and dropped, in
+// constant memory however long it is. Empty at end of input.
 std::string readToken(ConsoleInput& input);
 
 // Reads a signed decimal integer after any white space, saturated to the

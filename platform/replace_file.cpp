@@ -1,5 +1,7 @@
 #include "replace_file.h"
 
+#include "interrupt_cleanup.h"
+
 namespace {
 
 // Flushes and closes the stream; false when any write, the flush or the
@@ -18,6 +20,19 @@ bool closeStream(FileReplacement& replacement)
 
 // Renames `from` over `to` in one step; false when it cannot.
 bool renameOver(const std::string& from, const std::string& to);
+
+// `name` cut to at most `room` bytes, before a UTF-8 character rather than
+// inside one.
+std::string cutAtCharacter(std::string name, std::size_t room)
+{
+    if (name.size() <= room)
+        return name;
+    std::size_t cut = room;
+    for (int back = 0; back < 3 && cut > 0 && (static_cast<unsigned char>(name[cut]) & 0xC0) == 0x80; ++back)
+        --cut;
+    name.resize(cut);
+    return name;
+}
 
 } // namespace
 
@@ -49,6 +64,19 @@ bool renameOver(const std::string& from, const std::string& to)
     return MoveFileExA(from.c_str(), to.c_str(), MOVEFILE_REPLACE_EXISTING) != 0;
 }
 
+// The temporary file's name beside `path`: its name, cut so that the whole
+// stays within the longest name a folder holds, then the process and the
+// attempt.
+std::string temporaryName(const std::string& path, int attempt)
+{
+    constexpr std::size_t longestName = 255;
+    std::string suffix = std::string(".").append(std::to_string(GetCurrentProcessId())).append("-");
+    suffix.append(std::to_string(attempt)).append(".tmp");
+    std::size_t start = path.find_last_of("/\\:");
+    start = start == std::string::npos ? 0 : start + 1;
+    return path.substr(0, start) + cutAtCharacter(path.substr(start), longestName - suffix.size()) + suffix;
+}
+
 } // namespace
 
 std::FILE* beginReplacement(FileReplacement& replacement, const std::string& path)
@@ -63,16 +91,28 @@ std::FILE* beginReplacement(FileReplacement& replacement, const std::string& pat
     // A link (reparse point) or a file of several names is written in place.
     bool inPlace = exists && ((attributes & FILE_ATTRIBUTE_REPARSE_POINT) || linkCount(path) > 1);
     for (int attempt = 0; !inPlace && attempt < 100; ++attempt) {
-        std::string name = path + "." + std::to_string(GetCurrentProcessId()) + "-" + std::to_string(attempt) + ".tmp";
-        int descriptor = _open(name.c_str(), _O_WRONLY | _O_CREAT | _O_EXCL | _O_TEXT, _S_IREAD | _S_IWRITE);
-        if (descriptor < 0 && errno == EEXIST)
+        std::string name = temporaryName(path, attempt);
+        // Shared for deletion, so that the console's handler can remove it while it is open.
+        holdInterrupts();
+        HANDLE file = CreateFileA(name.c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                  nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
+        DWORD error = GetLastError();
+        if (file != INVALID_HANDLE_VALUE)
+            removeOnInterrupt(name.c_str());
+        releaseInterrupts();
+        if (file == INVALID_HANDLE_VALUE && (error == ERROR_FILE_EXISTS || error == ERROR_ALREADY_EXISTS))
             continue;
-        if (descriptor < 0)
+        if (file == INVALID_HANDLE_VALUE)
             break; // a folder that cannot be written into: in place
         replacement.temporary = name;
-        replacement.stream = _fdopen(descriptor, "w");
+        int descriptor = _open_osfhandle(reinterpret_cast<intptr_t>(file), _O_WRONLY | _O_TEXT);
+        if (descriptor < 0)
+            CloseHandle(file);
+        else
+            replacement.stream = _fdopen(descriptor, "w");
         if (!replacement.stream) {
-            _close(descriptor);
+            if (descriptor >= 0)
+                _close(descriptor);
             abandonReplacement(replacement);
         }
         return replacement.stream;
@@ -152,6 +192,17 @@ bool mustWriteInPlace(const struct stat& old, const std::string& folder)
            || ((folderStatus.st_mode & S_ISVTX) && old.st_uid != geteuid() && folderStatus.st_uid != geteuid());
 }
 
+// The temporary file's name in `folder`, beside `target`: "." and the
+// target's name, cut so that the whole, with the six letters mkstemp puts
+// in place of the X's, stays within the longest name the folder holds.
+std::string temporaryName(const std::string& folder, const std::string& target)
+{
+    constexpr long added = 8; // "." before the name, ".XXXXXX" after it
+    long longest = pathconf(folder.c_str(), _PC_NAME_MAX);
+    std::size_t room = static_cast<std::size_t>((longest > added ? longest : 255) - added);
+    return folder + "/." + cutAtCharacter(target.substr(target.find_last_of('/') + 1), room) + ".XXXXXX";
+}
+
 // The mode a plain create gives a new file.
 mode_t createMode()
 {
@@ -183,8 +234,12 @@ std::FILE* beginReplacement(FileReplacement& replacement, const std::string& pat
     if ((exists && mustWriteInPlace(old, folder)) || (!exists && access(folder.c_str(), W_OK | X_OK) != 0))
         return replacement.stream = std::fopen(target.c_str(), "w");
 
-    std::string name = folder + "/." + target.substr(target.find_last_of('/') + 1) + ".XXXXXX";
+    std::string name = temporaryName(folder, target);
+    holdInterrupts();
     int descriptor = mkstemp(name.data());
+    if (descriptor >= 0)
+        removeOnInterrupt(name.c_str());
+    releaseInterrupts();
     if (descriptor < 0)
         return nullptr;
     replacement.temporary = name;
@@ -218,7 +273,12 @@ bool commitReplacement(FileReplacement& replacement)
     bool written = closeStream(replacement);
     if (replacement.temporary.empty())
         return written;
-    if (written && renameOver(replacement.temporary, replacement.target)) {
+    holdInterrupts();
+    bool renamed = written && renameOver(replacement.temporary, replacement.target);
+    if (renamed)
+        forgetOnInterrupt();
+    releaseInterrupts();
+    if (renamed) {
         replacement.temporary.clear();
         return true;
     }
@@ -229,7 +289,11 @@ bool commitReplacement(FileReplacement& replacement)
 void abandonReplacement(FileReplacement& replacement)
 {
     closeStream(replacement);
-    if (!replacement.temporary.empty())
+    if (!replacement.temporary.empty()) {
+        holdInterrupts();
         std::remove(replacement.temporary.c_str());
+        forgetOnInterrupt();
+        releaseInterrupts();
+    }
     replacement.temporary.clear();
 }

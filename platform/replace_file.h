@@ -17,9 +17,12 @@ struct FileReplacement {
 // Starts replacing the file at `path`. The new content goes to a temporary
 // file created beside the file (beside the file a symbolic link leads to),
 // which then takes the permission bits and group of the old file, or the
-// mode a plain create would give. A file with several hard links, a device,
-// or a file in a folder the user may not write into, is written in place
-// instead. Returns the stream to write the new content to, or nullptr when
+// mode a plain create would give. Its name fits beside any name the folder
+// holds (a long name is cut short in it), and an interruption of the
+// program (SIGINT, SIGTERM, SIGHUP; the console's Ctrl-C, Ctrl-Break or
+// close on Windows) removes it until it is renamed or removed. A file with several hard
+// links, a device, or a file in a folder the user may not write into, is
+// written in place instead. Returns the stream to write the new content to, or nullptr when
 // the file cannot be replaced (a folder of that name, a file the user may
 // not write, a folder that cannot be written), with errno telling why; the
 // file is then left as it was.

@@ -14,15 +14,26 @@ namespace {
 char* takeRoom(std::size_t& room) { return static_cast<char*>(std::malloc(room)); }
 void giveRoom(char* memory, std::size_t) { std::free(memory); }
 
-// Text mode: the file is read, so that CR LF reads as LF.
-bool mapWhole(std::FILE*, std::size_t, WholeFile&) { return false; }
-void unmap(WholeFile&) {}
+// Text mode, so that CR LF reads as LF. Nothing here waits on opening.
+std::FILE* openRegular(const char* path)
+{
+    std::FILE* in = std::fopen(path, "r");
+    struct _stat64 status;
+    if (in && (_fstat64(_fileno(in), &status) != 0 || (status.st_mode & _S_IFMT) != _S_IFREG)) {
+        std::fclose(in);
+        errno = EINVAL;
+        return nullptr;
+    }
+    return in;
+}
 
 } // namespace
 
 #else
 
+#include <fcntl.h>
 #include <sys/mman.h>
+#include <unistd.h>
 
 namespace {
 
@@ -44,20 +55,24 @@ char* takeRoom(std::size_t& room)
 
 void giveRoom(char* memory, std::size_t room) { munmap(memory, room); }
 
-// Maps a regular file's `size` bytes, read-only: the page cache's own pages,
-// with nothing to copy or clear.
-bool mapWhole(std::FILE* in, std::size_t size, WholeFile& file)
+// Opened without waiting (a FIFO would wait for a writer), then kept only
+// when it is a regular file.
+std::FILE* openRegular(const char* path)
 {
-    void* memory = mmap(nullptr, size, PROT_READ, MAP_PRIVATE | MAP_POPULATE, fileno(in), 0);
-    if (memory == MAP_FAILED)
-        return false;
-    file.data = static_cast<char*>(memory);
-    file.size = file.room = size;
-    file.mapped = true;
-    return true;
+    int descriptor = open(path, O_RDONLY | O_NONBLOCK | O_NOCTTY);
+    if (descriptor < 0)
+        return nullptr;
+    struct stat status;
+    std::FILE* in = nullptr;
+    if (fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode)
+        && fcntl(descriptor, F_SETFL, fcntl(descriptor, F_GETFL) & ~O_NONBLOCK) == 0)
+        in = fdopen(descriptor, "r");
+    else
+        errno = EINVAL;
+    if (!in)
+        close(descriptor);
+    return in;
 }
-
-void unmap(WholeFile& file) { munmap(file.data, file.room); }
 
 } // namespace
 
@@ -94,29 +109,22 @@ std::size_t expectedSize(std::FILE* in)
     return known ? static_cast<std::size_t>(status.st_size) : 0;
 }
 
-} // namespace
-
-int loadWholeFile(const char* path, WholeFile& file)
+// Reads at most `limit` bytes of `in` into `file`, then closes it.
+int load(std::FILE* in, std::size_t limit, WholeFile& file)
 {
     file = WholeFile{};
-    errno = 0;
-    std::FILE* in = std::fopen(path, "r");
-    if (!in)
-        return errno ? errno : ENOENT;
-    std::size_t expected = expectedSize(in);
-    if (expected > 0 && mapWhole(in, expected, file)) {
-        std::fclose(in);
-        return 0;
-    }
     // One byte more than expected, so that the first read of the end meets it.
-    ++expected;
+    std::size_t expected = expectedSize(in) + 1;
+    if (expected > limit)
+        expected = limit;
     int error = grow(file, expected > minimumRoom ? expected : minimumRoom) ? 0 : ENOMEM;
-    while (error == 0) {
+    while (error == 0 && file.size < limit) {
         if (file.size == file.room && !grow(file, file.room * 2)) {
             error = ENOMEM;
             break;
         }
-        std::size_t got = std::fread(file.data + file.size, 1, file.room - file.size, in);
+        std::size_t wanted = file.room - file.size < limit - file.size ? file.room - file.size : limit - file.size;
+        std::size_t got = std::fread(file.data + file.size, 1, wanted, in);
         file.size += got;
         if (got == 0) {
             if (std::ferror(in))
@@ -130,11 +138,31 @@ int loadWholeFile(const char* path, WholeFile& file)
     return error;
 }
 
+} // namespace
+
+int loadWholeFile(const char* path, WholeFile& file)
+{
+    file = WholeFile{};
+    errno = 0;
+    std::FILE* in = std::fopen(path, "r");
+    if (!in)
+        return errno ? errno : ENOENT;
+    return load(in, static_cast<std::size_t>(-1), file);
+}
+
+int loadRegularFileStart(const char* path, std::size_t limit, WholeFile& file)
+{
+    file = WholeFile{};
+    errno = 0;
+    std::FILE* in = openRegular(path);
+    if (!in)
+        return errno ? errno : ENOENT;
+    return load(in, limit, file);
+}
+
 void releaseWholeFile(WholeFile& file)
 {
-    if (file.mapped)
-        unmap(file);
-    else if (file.data)
+    if (file.data)
         giveRoom(file.data, file.room);
     file = WholeFile{};
 }

@@ -9,17 +9,21 @@ struct WholeFile {
     char* data = nullptr;  // the bytes; null before a load and after a release
     std::size_t size = 0;  // how many
     std::size_t room = 0;  // the bytes held for them
-    bool mapped = false;   // the bytes are the file's own, mapped read-only
 };
 
 // Reads the file at `path` whole into `file`. Returns 0, or the system's
 // error code (errno) when the file cannot be opened or read; a folder
-// cannot be read. On POSIX systems a regular file is mapped rather than
-// copied (were another program to cut it short meanwhile, reading past its
-// new end would end this one with SIGBUS); anything else is read into
-// memory taken in huge pages where the system has them, so that filling it
-// costs few page faults.
+// cannot be read. The bytes are copied into memory of the program's own
+// (taken in huge pages where the system has them, so that filling it costs
+// few page faults), so that another program that cuts the file short or
+// rewrites it meanwhile changes nothing of what was read.
 int loadWholeFile(const char* path, WholeFile& file);
+
+// Reads at most `limit` bytes from the start of the regular file at `path`
+// into `file`, as loadWholeFile() reads. Anything but a regular file (a
+// FIFO, a device, a folder) is not read, nor left waiting for a writer:
+// EINVAL. Returns 0, or the system's error code.
+int loadRegularFileStart(const char* path, std::size_t limit, WholeFile& file);
 
 // Gives the memory back.
 void releaseWholeFile(WholeFile& file);

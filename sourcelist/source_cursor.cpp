@@ -23,8 +23,19 @@ std::size_t skipBlanks(std::string_view text, std::size_t i)
     return i;
 }
 
+// Eight bytes at a time while none of them can be a separator (every
+// separator is below 0x21, and (word - 0x21...) & ~word & 0x80... is zero
+// exactly when no byte is), then byte by byte.
 std::size_t tokenEnd(std::string_view text, std::size_t i)
 {
+    constexpr std::uint64_t eachByte = 0x0101010101010101u;
+    while (i + 8 <= text.size()) {
+        std::uint64_t word;
+        std::memcpy(&word, text.data() + i, 8);
+        if ((word - 0x21 * eachByte) & ~word & (0x80 * eachByte))
+            break;
+        i += 8;
+    }
     while (i < text.size() && !isSeparator(static_cast<unsigned char>(text[i])))
         ++i;
     return i;

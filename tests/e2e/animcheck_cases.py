@@ -1,8 +1,8 @@
 """End-to-end cases of animcheck.
 
 Each case runs animcheck with `args` in a fresh empty folder that holds
-`given` (file name, with "/" for a subfolder, to bytes or DIRECTORY), with
-no standard input, and expects exactly `status`, `stdout` on standard
+`given` (file name, with "/" for a subfolder, to bytes, DIRECTORY, FIFO or
+symlink(target)), with no standard input, and expects exactly `status`, `stdout` on standard
 output and `stderr` on standard error (empty when absent); animcheck writes
 no file, so the folder stays as given. Bytes are as on Linux; on Windows
 every "\\n" printed is "\\r\\n", each "/" of a path given in `args` is a "\\"
@@ -20,6 +20,13 @@ import re
 from pathlib import Path
 
 DIRECTORY = "directory"
+FIFO = "fifo"
+
+
+def symlink(target):
+    """A symbolic link to `target`, as a file of `given`."""
+    return ("symlink", target)
+
 
 VERSION = re.search(r"project\([^)]*VERSION (\S+)", (Path(__file__).resolve().parents[2] / "CMakeLists.txt").read_text()).group(1)
 
@@ -181,6 +188,19 @@ CASES = [
      "given": {"DefI.txt": b"#a 1\nx.png\n", "x.png": b"", "Def.txt": b"SPRITES 0\n\n"},
      "status": 1,
      "stdout": warnings("DefI.txt", (1, 1, b"Def.txt is out of date: animdef would now write it differently"))},
+    {"name": "definition_file_longer_than_what_animdef_would_write",
+     "given": {"DefI.txt": b"#a 1\nx.png\n", "x.png": b"",
+               "Def.txt": b"SPRITES 1\n\nx.png\n\nANIM a 0 0 1.000000\n\n"},
+     "text_files": ["Def.txt"],
+     "status": 1,
+     "stdout": warnings("DefI.txt", (1, 1, b"Def.txt is out of date: animdef would now write it differently"))},
+    # Only a regular Def.txt is compared: a FIFO is not waited on, a device not read.
+    {"name": "definition_file_that_is_a_fifo",
+     "given": {"DefI.txt": b"#a 1\nx.png\n", "x.png": b"", "Def.txt": FIFO},
+     "status": 0, "stdout": b"", "posix_only": True},
+    {"name": "definition_file_that_leads_to_dev_zero",
+     "given": {"DefI.txt": b"#a 1\nx.png\n", "x.png": b"", "Def.txt": symlink("/dev/zero")},
+     "status": 0, "stdout": b"", "posix_only": True},
     {"name": "definition_file_up_to_date",
      "given": {"DefI.txt": b"\xef\xbb\xbf#a 1\r\nx.png\r\n", "x.png": b"",
                "Def.txt": b"SPRITES 1\n\nx.png\n\nANIM a 0 0 1.000000\n"},

@@ -31,6 +31,7 @@ import animdef_cases  # noqa: E402
 import framelist_cases  # noqa: E402
 
 DIRECTORY = animdef_cases.DIRECTORY
+FIFO = animcheck_cases.FIFO
 # What the Windows command interpreter's "pause" prints when its input is not a console.
 WINDOWS_PAUSE_PROMPT = b"Press any key to continue... "
 TIMEOUT_SECONDS = 60
@@ -56,6 +57,8 @@ def write_tree(folder, files, modes):
         path.parent.mkdir(parents=True, exist_ok=True)
         if content == DIRECTORY:
             path.mkdir(exist_ok=True)
+        elif content == FIFO:
+            os.mkfifo(path)
         elif isinstance(content, tuple) and content[0] == "symlink":
             path.symlink_to(content[1])
         elif isinstance(content, tuple):
@@ -68,7 +71,8 @@ def write_tree(folder, files, modes):
 
 def read_tree(folder):
     """Every file under `folder` by its relative name; a second name of a file
-    (a hard link) shows as hard_link(the first name, in order)."""
+    (a hard link) shows as hard_link(the first name, in order), and a FIFO as
+    FIFO, unread."""
     tree = {}
     first_names = {}
     for path in sorted(folder.rglob("*")):
@@ -78,6 +82,8 @@ def read_tree(folder):
             tree[name] = animdef_cases.symlink(os.readlink(path))
         elif stat.S_ISDIR(status.st_mode):
             tree[name] = DIRECTORY
+        elif stat.S_ISFIFO(status.st_mode):
+            tree[name] = FIFO
         elif status.st_nlink > 1 and (status.st_dev, status.st_ino) in first_names:
             tree[name] = animdef_cases.hard_link(first_names[status.st_dev, status.st_ino])
         else:

@@ -3,8 +3,25 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <limits>
+#include <new>
 #include <string>
+
+// Every byte this program asks of operator new, counted, so that a test can
+// tell what a call kept in memory.
+static std::size_t bytesAllocated = 0;
+
+void* operator new(std::size_t size)
+{
+    bytesAllocated += size;
+    if (void* memory = std::malloc(size > 0 ? size : 1))
+        return memory;
+    throw std::bad_alloc();
+}
+
+void operator delete(void* memory) noexcept { std::free(memory); }
+void operator delete(void* memory, std::size_t) noexcept { std::free(memory); }
 
 namespace {
 
@@ -77,6 +94,28 @@ TEST(ReadToken, EndsItsTextAtANulByte)
     EXPECT_EQ(readToken(input), "ab");
     EXPECT_EQ(readToken(input), "");
     EXPECT_EQ(readToken(input), "g");
+    std::fclose(file);
+}
+
+// 100 MB of NUL bytes, then more of the token: what follows the first NUL
+// is dropped as it is read, so the reading keeps nothing of it.
+TEST(ReadToken, DropsTheBytesAfterANulAsItReadsThem)
+{
+    constexpr long nulBytes = 100L << 20;
+    std::FILE* file = std::tmpfile();
+    ASSERT_NE(file, nullptr);
+    std::fputs("ab", file);
+    // A hole in the file, read as NUL bytes.
+    ASSERT_EQ(std::fseek(file, nulBytes, SEEK_CUR), 0);
+    std::fputs("c d\n", file);
+    std::rewind(file);
+    ConsoleInput input{file, {}};
+    std::size_t before = bytesAllocated;
+    std::string token = readToken(input);
+    std::size_t kept = bytesAllocated - before;
+    EXPECT_EQ(token, "ab");
+    EXPECT_LT(kept, 4096u) << "the bytes after the NUL were kept";
+    EXPECT_EQ(readToken(input), "d");
     std::fclose(file);
 }
 

@@ -2,29 +2,32 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <set>
 #include <string>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
 
 namespace fs = std::filesystem;
 
-// A fresh folder holding "Def.txt" with `old`, removed afterwards.
+// A fresh folder holding `fileName` ("Def.txt") with `old`, removed afterwards.
 struct Folder {
     fs::path path;
     fs::path file;
 
-    explicit Folder(const std::string& old)
+    explicit Folder(const std::string& old, const std::string& fileName = "Def.txt")
     {
         std::string name = (fs::temp_directory_path() / "replace-file-XXXXXX").string();
         path = mkdtemp(name.data());
-        file = path / "Def.txt";
+        file = path / fileName;
         std::ofstream(file, std::ios::binary) << old;
     }
     ~Folder() { fs::remove_all(path); }
@@ -91,6 +94,76 @@ TEST(ReplaceFile, OwnerGroupAndModeAreKept)
     EXPECT_EQ(status.st_gid, 65534u);
     EXPECT_EQ(status.st_mode & 07777, 02751u);
     EXPECT_EQ(bytesAt(folder.file), "new\n");
+}
+
+// A name of up to 255 bytes still gets a temporary file beside it: the
+// name's part in the temporary name is cut, before a UTF-8 character.
+TEST(ReplaceFile, LongNamesGetATemporaryNameThatFits)
+{
+    std::string accents(254, '\xa9'); // 127 times "\xc3\xa9", an e acute
+    for (std::size_t i = 0; i < accents.size(); i += 2)
+        accents[i] = '\xc3';
+    struct LongName {
+        std::string name;
+        std::size_t kept; // the bytes of the name in the temporary name
+    };
+    const LongName cases[] = {
+        {std::string(247, 'a'), 247},
+        {std::string(248, 'b'), 247},
+        {std::string(255, 'c'), 247},
+        {accents + "x", 246},
+    };
+    for (const LongName& c : cases) {
+        SCOPED_TRACE(c.name.size());
+        Folder folder("old\n", c.name);
+        FileReplacement replacement;
+        std::FILE* out = beginReplacement(replacement, folder.file.string());
+        ASSERT_NE(out, nullptr) << std::strerror(errno);
+        std::string temporary = fs::path(replacement.temporary).filename().string();
+        EXPECT_EQ(temporary.size(), 1 + c.kept + 7);
+        EXPECT_EQ(temporary.substr(0, 1 + c.kept + 1), std::string(".").append(c.name, 0, c.kept).append("."));
+        std::fputs("new\n", out);
+        ASSERT_TRUE(commitReplacement(replacement));
+        EXPECT_EQ(bytesAt(folder.file), "new\n");
+        EXPECT_EQ(folder.names(), std::set<std::string>{c.name});
+    }
+}
+
+// SIGINT, SIGTERM or SIGHUP while the new content is being written removes
+// the temporary file and ends the program by that signal; the old file stays.
+TEST(ReplaceFile, InterruptionRemovesTheTemporaryFile)
+{
+    for (int signal : {SIGINT, SIGTERM, SIGHUP}) {
+        SCOPED_TRACE(strsignal(signal));
+        Folder folder("old\n");
+        int ready[2];
+        ASSERT_EQ(pipe(ready), 0);
+        pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            std::signal(signal, SIG_DFL);
+            FileReplacement replacement;
+            if (std::FILE* out = beginReplacement(replacement, folder.file.string())) {
+                std::fputs("new\n", out);
+                std::fflush(out);
+            }
+            if (write(ready[1], "w", 1) != 1)
+                _exit(1);
+            for (;;)
+                pause();
+        }
+        close(ready[1]);
+        char written = 0;
+        EXPECT_EQ(read(ready[0], &written, 1), 1);
+        close(ready[0]);
+        EXPECT_EQ(folder.names().size(), 2u) << "no temporary file beside the old one";
+        kill(child, signal);
+        int status = 0;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+        EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == signal) << "status " << status;
+        EXPECT_EQ(folder.names(), std::set<std::string>{"Def.txt"});
+        EXPECT_EQ(bytesAt(folder.file), "old\n");
+    }
 }
 
 } // namespace

@@ -174,4 +174,20 @@ TEST(ReadSourceList, CountsAcrossManyBlocks)
     EXPECT_EQ(describe(readInBlocks(input, 4096), input), describe(table, input));
 }
 
+// A token ends at each separator wherever it stands in the token, and at
+// nothing else: neither bytes just above or below the separators nor bytes
+// above 0x7F.
+TEST(SourceCursor, EndsATokenAtEverySeparatorAndNothingElse)
+{
+    const std::string kept = "!\x1f\x0e\x08\x80\xff";
+    for (char separator : std::string(" \t\n\v\f\r")) {
+        for (std::size_t length = 1; length <= 17; ++length) {
+            std::string name(length, 'x');
+            std::string text = "#a 1 " + name + separator + kept + "\n";
+            SCOPED_TRACE(testing::Message() << "separator " << int(separator) << " after " << length << " bytes");
+            EXPECT_EQ(frameNames(text), (std::vector<std::string_view>{name, kept}));
+        }
+    }
+}
+
 } // namespace
