@@ -1,4 +1,5 @@
 #include "definition_reader.h"
+#include "definition_text.h"
 
 #include <gtest/gtest.h>
 
@@ -7,22 +8,15 @@
 
 namespace {
 
-// The definition in one line: the frames as line:name, then each animation
-// as name[first,last]=number@line; or the error as LINE:COLUMN: message.
+// The definition in one line, as definitionText gives it; or the error as
+// LINE:COLUMN: message.
 std::string describe(std::string_view bytes)
 {
     Definition definition;
     DefinitionError error;
     if (!readDefinition(bytes, definition, error))
         return std::to_string(error.line) + ":" + std::to_string(error.column) + ": " + error.message;
-    std::string out;
-    for (const DefinitionFrame& frame : definition.frames)
-        out += std::to_string(frame.line) + ":" + frame.name + " ";
-    out += "|";
-    for (const DefinitionAnimation& animation : definition.animations)
-        out += " " + animation.name + "[" + std::to_string(animation.first) + "," + std::to_string(animation.last)
-               + "]=" + animation.number + "@" + std::to_string(animation.line);
-    return out;
+    return definitionText(definition);
 }
 
 struct ReadCase {

@@ -3,6 +3,7 @@
 // range and its number as written.
 #include "definition_file_writer.h"
 #include "definition_reader.h"
+#include "definition_text.h"
 #include "source_cursor.h"
 #include "source_list_reader.h"
 
@@ -13,20 +14,6 @@
 #include <vector>
 
 namespace {
-
-// The definition read back in one line: the frames as line:name, then each
-// animation as name[first,last]=number@line; or the error as LINE:COLUMN: message.
-std::string describe(const Definition& definition)
-{
-    std::string out;
-    for (const DefinitionFrame& frame : definition.frames)
-        out += std::to_string(frame.line) + ":" + frame.name + " ";
-    out += "|";
-    for (const DefinitionAnimation& animation : definition.animations)
-        out += " " + animation.name + "[" + std::to_string(animation.first) + "," + std::to_string(animation.last)
-               + "]=" + animation.number + "@" + std::to_string(animation.line);
-    return out;
-}
 
 // The frame names of a list, in order, as its tokens give them.
 std::vector<std::string_view> frameNames(std::string_view list)
@@ -75,7 +62,7 @@ TEST(DefinitionRoundTrip, ReadsBackTheCompilersTable)
         DefinitionError error;
         ASSERT_TRUE(readDefinition(written, definition, error))
             << error.line << ":" << error.column << ": " << error.message << "\n" << written;
-        EXPECT_EQ(describe(definition), c.expected) << written;
+        EXPECT_EQ(definitionText(definition), c.expected) << written;
 
         std::vector<std::string_view> names = frameNames(c.list);
         ASSERT_EQ(definition.frames.size(), names.size());

@@ -1,4 +1,5 @@
 #include "replace_file.h"
+#include "scratch_folder.h"
 
 #include <gtest/gtest.h>
 
@@ -19,18 +20,14 @@ namespace {
 namespace fs = std::filesystem;
 
 // A fresh folder holding `fileName` ("Def.txt") with `old`, removed afterwards.
-struct Folder {
-    fs::path path;
+struct Folder : ScratchFolder {
     fs::path file;
 
     explicit Folder(const std::string& old, const std::string& fileName = "Def.txt")
+        : ScratchFolder("replace-file"), file(path / fileName)
     {
-        std::string name = (fs::temp_directory_path() / "replace-file-XXXXXX").string();
-        path = mkdtemp(name.data());
-        file = path / fileName;
         std::ofstream(file, std::ios::binary) << old;
     }
-    ~Folder() { fs::remove_all(path); }
 
     std::set<std::string> names() const
     {

@@ -1,6 +1,7 @@
 // Which files are written in place, told before anything is opened for
 // writing, and told as beginReplacement then does it.
 #include "replace_file.h"
+#include "scratch_folder.h"
 
 #include <gtest/gtest.h>
 
@@ -16,19 +17,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// A fresh folder, removed afterwards.
-struct Folder {
-    fs::path path;
-    Folder()
-    {
-        std::string name = (fs::temp_directory_path() / "in-place-XXXXXX").string();
-        path = mkdtemp(name.data());
-    }
-    ~Folder()
-    {
-        chmod(path.c_str(), 0700);
-        fs::remove_all(path);
-    }
+struct Folder : ScratchFolder {
+    Folder() : ScratchFolder("in-place") {}
 };
 
 void writeFile(const fs::path& path) { std::ofstream(path, std::ios::binary) << "old\n"; }

@@ -1,4 +1,5 @@
 #include "whole_file.h"
+#include "scratch_folder.h"
 
 #include <gtest/gtest.h>
 
@@ -15,16 +16,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// A fresh folder, removed afterwards.
-struct Folder {
-    fs::path path;
-
-    Folder()
-    {
-        std::string name = (fs::temp_directory_path() / "whole-file-XXXXXX").string();
-        path = mkdtemp(name.data());
-    }
-    ~Folder() { fs::remove_all(path); }
+struct Folder : ScratchFolder {
+    Folder() : ScratchFolder("whole-file") {}
 };
 
 std::string bytesOf(const WholeFile& file) { return {file.data, file.size}; }
