@@ -11,7 +11,9 @@
 #include "source_list_reader.h"
 #include "whole_file.h"
 
+#include <cerrno>
 #include <filesystem>
+#include <new>
 #include <string>
 #include <string_view>
 
@@ -54,11 +56,10 @@ int readOptions(const std::vector<std::string>& args, CheckOptions& options, Che
     return answerCommandLine(optionTable, line, out, err);
 }
 
-// Checks the list as the command line asks, up to the last write of the
-// report; returns the exit status.
-int checkList(const std::vector<std::string>& args, CheckedOutput& out, std::FILE* err)
+// Checks the list as the command line asks, read into `options`, up to the
+// last write of the report; returns the exit status.
+int checkList(const std::vector<std::string>& args, CheckOptions& options, CheckedOutput& out, std::FILE* err)
 {
-    CheckOptions options;
     int status = readOptions(args, options, out, err);
     if (status >= 0)
         return status;
@@ -90,6 +91,12 @@ int checkList(const std::vector<std::string>& args, CheckedOutput& out, std::FIL
 int runChecker(const std::vector<std::string>& args, std::FILE* out, std::FILE* err)
 {
     CheckedOutput output{out};
-    int status = checkList(args, output, err);
+    CheckOptions options;
+    int status = 2;
+    try {
+        status = checkList(args, options, output, err);
+    } catch (const std::bad_alloc&) {
+        print(err, cannotMessage(programName, "read", options.path, ENOMEM));
+    }
     return finishOutput(programName, output, err, status);
 }

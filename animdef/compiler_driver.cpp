@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
+#include <new>
 #include <string>
 #include <string_view>
 #include <system_error>
@@ -51,7 +52,7 @@ std::string compile()
     if (unknown)
         listSize = 0;
     // A Def.txt that is the list itself, under a second name, is written in
-    // place, and the list is kept whole for the writing.
+    // place, and the list is copied to a temporary file for the writing.
     bool sameFile = std::filesystem::equivalent(sourceListName, definitionFileName, unknown) && !unknown;
     bool inPlace = sameFile || replacesInPlace(definitionFileName);
 
@@ -106,7 +107,14 @@ std::string compile()
 
 int runCompiler()
 {
-    std::string message = compile();
+    std::string message;
+    try {
+        message = compile();
+    } catch (const std::bad_alloc&) {
+        // The memory ran out reading the list: its guards have closed it and
+        // removed the temporary file as the stack unwound.
+        message = sourceListError;
+    }
     if (!message.empty()) {
         std::fwrite(message.data(), 1, message.size(), stdout);
         std::fflush(stdout);

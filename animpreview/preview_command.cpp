@@ -16,6 +16,7 @@
 #include <cerrno>
 #include <filesystem>
 #include <map>
+#include <new>
 #include <string_view>
 #include <system_error>
 #include <utility>
@@ -128,7 +129,13 @@ bool writePage(const std::string& path, const PageContent& content, int& error)
         error = errno;
         return false;
     }
-    writePreviewPage(stream, content);
+    try {
+        writePreviewPage(stream, content);
+    } catch (const std::bad_alloc&) {
+        abandonReplacement(replacement);
+        error = ENOMEM;
+        return false;
+    }
     if (std::ferror(stream)) {
         error = errno;
         abandonReplacement(replacement);
@@ -141,11 +148,11 @@ bool writePage(const std::string& path, const PageContent& content, int& error)
     return true;
 }
 
-// Writes the page as the command line asks; returns the exit status.
-int preview(const std::vector<std::string>& args, CheckedOutput& out, std::FILE* err)
+// Writes the page as the command line asks, read into `options`; returns
+// the exit status.
+int preview(const std::vector<std::string>& args, Options& options, CheckedOutput& out, std::FILE* err)
 {
     CommandLine line = readCommandLine(optionTable, args);
-    Options options;
     if (!line.operands.empty())
         options.definition = line.operands[0];
     options.page = optionValue(optionTable, line, "-o");
@@ -194,6 +201,12 @@ int preview(const std::vector<std::string>& args, CheckedOutput& out, std::FILE*
 int runPreview(const std::vector<std::string>& args, std::FILE* out, std::FILE* err)
 {
     CheckedOutput output{out};
-    int status = preview(args, output, err);
+    Options options;
+    int status = 2;
+    try {
+        status = preview(args, options, output, err);
+    } catch (const std::bad_alloc&) {
+        print(err, cannotMessage(programName, "read", options.definition, ENOMEM));
+    }
     return finishOutput(programName, output, err, status);
 }

@@ -1,8 +1,106 @@
 #include "source_blocks.h"
 
 #include "source_cursor.h"
+#include "temporary_stream.h"
 
+#include <cerrno>
 #include <cstring>
+#include <new>
+
+namespace {
+
+// Marks the blocks failed with `error`; returns false.
+bool fail(SourceBlocks& blocks, int error)
+{
+    blocks.failed = true;
+    blocks.error = error != 0 ? error : EIO;
+    return false;
+}
+
+// Reads on into buffer[filled, end of buffer); false on a read error.
+bool readMore(SourceBlocks& blocks, std::size_t& got)
+{
+    std::vector<char>& buffer = blocks.buffer;
+    std::size_t wanted = buffer.size() - blocks.filled;
+    errno = 0;
+    got = std::fread(buffer.data() + blocks.filled, 1, wanted, blocks.stream);
+    blocks.filled += got;
+    if (got < wanted) {
+        if (std::ferror(blocks.stream))
+            return fail(blocks, errno);
+        blocks.ended = true;
+    }
+    return true;
+}
+
+// Doubles the buffer; false when the memory runs out.
+bool grow(SourceBlocks& blocks)
+{
+    try {
+        blocks.buffer.resize(blocks.buffer.size() * 2);
+    } catch (const std::bad_alloc&) {
+        return fail(blocks, ENOMEM);
+    }
+    return true;
+}
+
+// Reads and drops the rest of the token that buffer[0, kept) begins, up to
+// the blank after it, which is kept with what follows; returns how many
+// bytes were dropped, or false on a read error.
+bool dropRestOfToken(SourceBlocks& blocks, std::size_t kept, std::size_t& dropped)
+{
+    std::vector<char>& buffer = blocks.buffer;
+    if (kept == buffer.size() && !grow(blocks))
+        return false;
+    dropped = blocks.filled - kept;
+    blocks.filled = kept;
+    while (!blocks.ended) {
+        std::size_t got = 0;
+        if (!readMore(blocks, got))
+            return false;
+        std::size_t blank = kept;
+        while (blank < blocks.filled && !isSeparator(static_cast<unsigned char>(buffer[blank])))
+            ++blank;
+        dropped += blank - kept;
+        std::memmove(buffer.data() + kept, buffer.data() + blank, blocks.filled - blank);
+        blocks.filled -= blank - kept;
+        if (blocks.filled > kept)
+            break;
+    }
+    return true;
+}
+
+// Copies `block` to the spool, made at the first block.
+void spoolBlock(SourceBlocks& blocks, std::string_view block)
+{
+    if (blocks.spoolError != 0)
+        return;
+    errno = 0;
+    if (!blocks.spool)
+        blocks.spool.reset(openTemporaryStream());
+    if (!blocks.spool || std::fwrite(block.data(), 1, block.size(), blocks.spool.get()) != block.size())
+        blocks.spoolError = errno != 0 ? errno : EIO;
+}
+
+// Whether the blocks given are to be copied to the spool.
+bool spooling(const SourceBlocks& blocks)
+{
+    return blocks.keepBytes && blocks.stream != blocks.spool.get();
+}
+
+// Gives buffer[0, end) as the block, followed in the list by `dropped`
+// bytes that are not kept.
+bool giveBlock(SourceBlocks& blocks, std::size_t end, std::size_t dropped, std::string_view& block)
+{
+    blocks.blockEnd = end;
+    blocks.nextOffset = blocks.offset + end + dropped;
+    block = std::string_view(blocks.buffer.data(), end);
+    if (spooling(blocks))
+        spoolBlock(blocks, block);
+    return true;
+}
+
+} // namespace
 
 SourceBlocks blocksOf(std::FILE* in, std::size_t blockSize)
 {
@@ -37,19 +135,22 @@ bool nextBlock(SourceBlocks& blocks, std::string_view& block)
     blocks.offset = blocks.nextOffset;
     std::size_t searched = 0; // no blank stands in buffer[0, searched)
     for (;;) {
-        if (!blocks.ended && blocks.filled == buffer.size())
-            buffer.resize(buffer.size() * 2);
-        if (!blocks.ended) {
-            std::size_t wanted = buffer.size() - blocks.filled;
-            std::size_t got = std::fread(buffer.data() + blocks.filled, 1, wanted, blocks.stream);
-            blocks.filled += got;
-            if (got < wanted) {
-                if (std::ferror(blocks.stream)) {
-                    blocks.failed = true;
+        if (!blocks.ended && blocks.filled == buffer.size()) {
+            // The buffer holds the start of one token, and no blank.
+            if (const void* nul = std::memchr(buffer.data(), '\0', blocks.filled)) {
+                std::size_t kept = static_cast<std::size_t>(static_cast<const char*>(nul) - buffer.data()) + 1;
+                std::size_t dropped = 0;
+                if (!dropRestOfToken(blocks, kept, dropped))
                     return false;
-                }
-                blocks.ended = true;
+                return giveBlock(blocks, kept, dropped, block);
             }
+            if (!grow(blocks))
+                return false;
+        }
+        if (!blocks.ended) {
+            std::size_t got = 0;
+            if (!readMore(blocks, got))
+                return false;
         }
         std::size_t end = blocks.filled;
         if (!blocks.ended) {
@@ -62,12 +163,7 @@ bool nextBlock(SourceBlocks& blocks, std::string_view& block)
         }
         if (end == 0)
             return false;
-        blocks.blockEnd = end;
-        blocks.nextOffset = blocks.offset + end;
-        block = std::string_view(buffer.data(), end);
-        if (blocks.keepBytes)
-            blocks.kept += block;
-        return true;
+        return giveBlock(blocks, end, 0, block);
     }
 }
 
@@ -78,17 +174,28 @@ bool blocksLeft(const SourceBlocks& blocks)
 
 bool rewindBlocks(SourceBlocks& blocks)
 {
-    if (blocks.stream && blocks.keepBytes) {
-        blocks.stream = nullptr;
-        blocks.memory = blocks.kept;
-    } else if (blocks.stream) {
+    if (spooling(blocks)) {
+        if (blocks.spoolError != 0)
+            return fail(blocks, blocks.spoolError);
+        if (!blocks.spool) {
+            // Nothing was given: an empty list.
+            blocks.stream = nullptr;
+            blocks.memory = {};
+        } else {
+            blocks.stream = blocks.spool.get();
+        }
+    }
+    if (blocks.stream) {
+        if (blocks.stream == blocks.spool.get() && std::fflush(blocks.stream) != 0)
+            return fail(blocks, errno);
         if (std::fseek(blocks.stream, 0, SEEK_SET) != 0)
-            return false;
+            return fail(blocks, errno);
         std::clearerr(blocks.stream);
         blocks.blockEnd = blocks.filled = 0;
     }
     blocks.offset = blocks.nextOffset = 0;
     blocks.ended = false;
     blocks.failed = false;
+    blocks.error = 0;
     return true;
 }

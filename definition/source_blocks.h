@@ -5,7 +5,7 @@
 
 #include <cstddef>
 #include <cstdio>
-#include <string>
+#include <memory>
 #include <string_view>
 #include <vector>
 
@@ -21,9 +21,12 @@ struct SourceBlocks {
     std::size_t offset = 0;      // where the block given last starts in the list
     std::size_t nextOffset = 0;  // where the next one starts
     bool ended = false;          // the stream has met its end
-    bool failed = false;         // a read failed
-    bool keepBytes = false;      // the stream cannot be read again: keep what it gives in `kept`
-    std::string kept;
+    bool failed = false;         // a read failed...
+    int error = 0;               // ...with this errno value (ENOMEM: the memory ran out), or 0
+    bool keepBytes = false;      // the stream cannot be read again: copy what it gives to `spool`
+    // The blocks given, in order, on a temporary file, for the second reading.
+    std::unique_ptr<std::FILE, int (*)(std::FILE*)> spool{nullptr, std::fclose};
+    int spoolError = 0;          // the errno value of a failed copy to the spool, or 0
 };
 
 // Blocks of the stream `in`, positioned at the list's start, each at most
@@ -34,13 +37,21 @@ SourceBlocks blocksOf(std::FILE* in, std::size_t blockSize = defaultBlockSize);
 SourceBlocks blocksOf(std::string_view text);
 
 // Gives the next block: it ends just after a blank, or at the end of the
-// list, so that no token is cut. Returns false at the end of the list, and
-// on a read error, which sets `failed`.
+// list, so that no token is cut. A token longer than the buffer that holds a
+// NUL byte is given up to and including its first NUL, and the rest of it
+// is read and dropped (no byte after a NUL is part of a token's name): the
+// block then ends with it, and the next one starts with the blank that
+// follows it, at its true offset in the list. Returns false at the end of
+// the list, and on a read error or when the buffer cannot grow for a long
+// token, which set `failed` and `error`.
 bool nextBlock(SourceBlocks& blocks, std::string_view& block);
 
 // Whether bytes of the list remain after the block given last.
 bool blocksLeft(const SourceBlocks& blocks);
 
-// Goes back to the list's start for a second reading of the same bytes.
-// Returns false when the stream cannot be read again.
+// Goes back to the list's start for a second reading of the same tokens: a
+// stream that cannot be read again is read from the copy of its blocks on
+// the spool, where the dropped bytes are gone (the offsets of that reading
+// count the kept bytes only). Returns false, with `failed` and `error` set,
+// when the stream cannot be read again, or its copy could not be made.
 bool rewindBlocks(SourceBlocks& blocks);

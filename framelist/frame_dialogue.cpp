@@ -1,6 +1,11 @@
 #include "frame_dialogue.h"
 
+#include "failure_message.h"
 #include "frame_names.h"
+
+#include <cerrno>
+#include <new>
+#include <string>
 
 namespace {
 
@@ -37,12 +42,17 @@ void finishDialogue(ConsoleInput& input, std::FILE* out)
 
 int runFrameDialogue(std::FILE* in, std::FILE* out)
 {
-    ConsoleInput input{in, {}};
-    FrameAnswers answers = askForFrames(input, out);
-    if (std::ferror(out))
-        return 0;
-    if (!writeFrameNames(out, answers.prefix, answers.highestIndex, answers.extension))
-        return 0;
-    finishDialogue(input, out);
+    try {
+        ConsoleInput input{in, {}};
+        FrameAnswers answers = askForFrames(input, out);
+        if (std::ferror(out))
+            return 0;
+        if (!writeFrameNames(out, answers.prefix, answers.highestIndex, answers.extension))
+            return 0;
+        finishDialogue(input, out);
+    } catch (const std::bad_alloc&) {
+        std::string message = "framelist: cannot read standard input: " + systemReason(ENOMEM) + "\n";
+        std::fputs(message.c_str(), stderr);
+    }
     return 0;
 }

@@ -25,6 +25,7 @@ FrameAnswers askForFrames(ConsoleInput& input, std::FILE* out);
 void finishDialogue(ConsoleInput& input, std::FILE* out);
 
 // The whole dialogue on `in` and `out`; it stops at the first write that
-// fails (a reader that closed its end), with no message. Returns the exit
-// status: always 0.
+// fails (a reader that closed its end), with no message, and when the
+// memory runs out for an answer, with a message on standard error. Returns
+// the exit status: always 0.
 int runFrameDialogue(std::FILE* in, std::FILE* out);

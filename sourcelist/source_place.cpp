@@ -27,6 +27,7 @@ TextPlace advancePlace(PlaceCounter& counter, std::string_view piece, std::size_
 {
     if (counter.counted == 0 && pieceOffset == 0)
         counter.markSize = piece.substr(0, byteOrderMark.size()) == byteOrderMark ? byteOrderMark.size() : 0;
+    counter.counted = std::max(counter.counted, pieceOffset);
     offset = std::max(offset, counter.counted);
     std::string_view stretch = piece.substr(counter.counted - pieceOffset, offset - counter.counted);
     std::size_t breaks = countBreaks(stretch);

@@ -23,8 +23,10 @@ struct PlaceCounter {
 
 // Counts on to byte `offset` of the text and returns its place. `piece`
 // holds the text's bytes from byte `pieceOffset` on, and covers what is left
-// to count: pieceOffset <= counter.counted <= offset <= pieceOffset +
-// piece.size(). The piece that starts the text holds the whole byte order
-// mark when there is one (a block of a list does: it ends after a blank).
-// An offset before `counted` is counted as `counted`.
+// to count: counter.counted <= offset <= pieceOffset + piece.size(). Bytes
+// before `pieceOffset` that are not counted yet are taken to hold no line
+// break (a reading in blocks drops a long token's bytes after its NUL). The
+// piece that starts the text holds the whole byte order mark when there is
+// one (a block of a list does: it ends after a blank). An offset before
+// `counted` is counted as `counted`.
 TextPlace advancePlace(PlaceCounter& counter, std::string_view piece, std::size_t pieceOffset, std::size_t offset);

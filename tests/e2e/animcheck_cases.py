@@ -19,6 +19,8 @@ empty).
 import re
 from pathlib import Path
 
+from animdef_cases import long_file
+
 DIRECTORY = "directory"
 FIFO = "fifo"
 
@@ -270,3 +272,18 @@ OPTION_ORDERS = [
 CASES += [{"name": "option_order_" + "_".join(arg.strip("-").replace(".", "_") for arg in args),
            "args": args, "given": {}, "status": status, "stdout": stdout, "stderr": stderr}
           for args, status, stdout, stderr in OPTION_ORDERS]
+
+# When the memory runs out reading or checking the list, the check ends with
+# the list's read failure. A file may be a long_file, as animdef's cases tell.
+MEGABYTE = 1 << 20
+CASES += [
+    {"name": "list_beyond_the_memory_limit",
+     "given": {"DefI.txt": long_file(b"#a 1\n", (b"a" * MEGABYTE, 100), b"\n")},
+     "memory_limit": 64 * MEGABYTE, "posix_only": True,
+     "status": 2, "stdout": b"", "stderr": b'animcheck: cannot read "DefI.txt": Cannot allocate memory\n'},
+    {"name": "animations_beyond_the_memory_limit",
+     "args": ["--no-files", "list.txt"],
+     "given": {"list.txt": long_file((b"#a\n", 5_000_000))},
+     "memory_limit": 64 * MEGABYTE, "posix_only": True,
+     "status": 2, "stdout": b"", "stderr": b'animcheck: cannot read "list.txt": Cannot allocate memory\n'},
+]

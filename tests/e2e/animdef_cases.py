@@ -21,11 +21,19 @@ at their default. Optional:
   they give other users);
 - `stdout_read_limit` (the reader of standard output takes that many bytes,
   then closes its end: 0 closes it before the run);
+- `memory_limit` (RLIMIT_AS in bytes, so that allocations past it fail;
+  the case is skipped for a program built with AddressSanitizer, which
+  reserves far more address space);
 - `posix_only` (the case is left out of the Windows run: modes, users and
   symbolic links that Windows has not).
+A file may also be long_file(pieces) or fed_fifo(pieces), each piece bytes
+or (bytes, times): a file written piece after piece (a run of NULs left as
+a hole), or a FIFO that the runner feeds while the program runs and that
+shows as FIFO after the run.
 """
 
 DIRECTORY = "directory"
+FIFO = "fifo"
 
 
 def symlink(target):
@@ -38,6 +46,18 @@ def hard_link(name):
     return ("hard_link", name)
 
 
+def long_file(*pieces):
+    """A file of `pieces`, each bytes or (bytes, times), as a file of `given`
+    or `after`; made and compared a piece at a time."""
+    return ("long_file", pieces)
+
+
+def fed_fifo(*pieces):
+    """A FIFO that the runner feeds with `pieces` (as long_file's) while the
+    program runs, as a file of `given`."""
+    return ("fed_fifo", pieces)
+
+
 OPEN_ERROR = b'Erreur d\'ouverture du ficher "DefI.txt"\n'
 WRITE_ERROR = b"Erreur lors de l'\xe9criture de Def.txt\n"
 
@@ -46,6 +66,11 @@ def stray(line, name):
     return (b'Erreur dans "DefI.txt", ligne ' + str(line).encode() + b" : l'image \"" + name
             + b'" pr\xe9c\xe8de le premier en-t\xeate\n')
 
+
+MEGABYTE = 1 << 20
+NUL_MEGABYTE = b"\0" * MEGABYTE
+# Far less than the lists of the cases that run under it.
+MEMORY_LIMIT = 64 * MEGABYTE
 
 OLD_DEFINITION_FILE = b"SPRITES 1\n\nold.png\n\nANIM old 0 0 1.000000\n"
 NEW_DEFINITION_FILE = b"SPRITES 1\n\nx\n\nANIM a 0 0 1.000000\n"
@@ -333,4 +358,55 @@ CASES = [
      "given": {"DefI.txt": b"#a 1 x y\n", "Def.txt": hard_link("DefI.txt")},
      "stdout": b"",
      "after": {"Def.txt": b"SPRITES 2\n\nx\ny\n\nANIM a 0 1 1.000000\n", "DefI.txt": hard_link("Def.txt")}},
+
+    # A token's bytes after its NUL are read and dropped: runs of NULs far
+    # larger than the memory allowed, from a file or a pipe, with the lines
+    # after them counted as typed.
+    {"name": "nul_runs_read_in_bounded_memory",
+     "memory_limit": MEMORY_LIMIT, "posix_only": True,
+     "given": {"DefI.txt": long_file(b"#a 1\nx.png\n", (NUL_MEGABYTE, 300), b" y.png", (NUL_MEGABYTE, 300),
+                                     b"\n#b 2 z.png\n")},
+     "stdout": b"",
+     "after": {"DefI.txt": ..., "Def.txt": b"SPRITES 3\n\nx.png\ny.png\n\nz.png\n\n"
+                                           b"ANIM a 0 1 1.000000\nANIM b 2 2 2.000000\n"}},
+    {"name": "stray_frame_line_counted_past_a_nul_run",
+     "memory_limit": MEMORY_LIMIT, "posix_only": True,
+     "given": {"DefI.txt": long_file(b"\n", (NUL_MEGABYTE, 300), b"\n\nstray\n#a 1\n"), "Def.txt": OLD_DEFINITION_FILE},
+     "stdout": stray(4, b"stray")},
+    {"name": "nul_run_from_a_pipe",
+     "memory_limit": MEMORY_LIMIT, "posix_only": True,
+     "given": {"DefI.txt": fed_fifo(b"#a 1\nx.png\ny", (NUL_MEGABYTE, 300), b"\n#b 2 z.png\n")},
+     "stdout": b"",
+     "after": {"DefI.txt": ..., "Def.txt": b"SPRITES 3\n\nx.png\ny\n\nz.png\n\n"
+                                           b"ANIM a 0 1 1.000000\nANIM b 2 2 2.000000\n"}},
+    # When the memory runs out anyway, the list is told unreadable, and
+    # Def.txt and its folder are left as they were.
+    {"name": "token_beyond_the_memory_limit",
+     "memory_limit": MEMORY_LIMIT, "posix_only": True,
+     "given": {"DefI.txt": long_file(b"#a 1\n", (b"a" * MEGABYTE, 100), b"\n"), "Def.txt": OLD_DEFINITION_FILE},
+     "stdout": OPEN_ERROR},
+    {"name": "token_beyond_the_memory_limit_from_a_pipe_written_in_place",
+     "memory_limit": MEMORY_LIMIT, "posix_only": True,
+     "given": {"DefI.txt": fed_fifo(b"#a 1\n", (b"a" * MEGABYTE, 100), b"\n"),
+               "Def.txt": OLD_DEFINITION_FILE, "keep": hard_link("Def.txt")},
+     "stdout": OPEN_ERROR},
+    {"name": "animations_beyond_the_memory_limit",
+     "memory_limit": MEMORY_LIMIT, "posix_only": True,
+     "given": {"DefI.txt": fed_fifo((b"#a\n", 5_000_000)), "Def.txt": OLD_DEFINITION_FILE},
+     "stdout": OPEN_ERROR},
+    # A list from a pipe that is read twice is read again from a temporary
+    # copy, not from memory: 100 MB of blanks under a smaller memory limit.
+    {"name": "list_from_a_pipe_written_in_place",
+     "memory_limit": MEMORY_LIMIT, "posix_only": True,
+     "given": {"DefI.txt": fed_fifo(b"#a 1\nx.png\n", (b" " * MEGABYTE, 100), b"y.png\n"),
+               "Def.txt": OLD_DEFINITION_FILE, "keep": hard_link("Def.txt")},
+     "stdout": b"",
+     "after": {"DefI.txt": ..., "Def.txt": b"SPRITES 2\n\nx.png\ny.png\n\nANIM a 0 1 1.000000\n",
+               "keep": hard_link("Def.txt")}},
+    {"name": "list_from_a_pipe_whose_count_is_wider_than_guessed",
+     "memory_limit": MEMORY_LIMIT, "posix_only": True,
+     "given": {"DefI.txt": fed_fifo(b"#a 1\n", (b"\n" * MEGABYTE, 100), b"".join(b"f%d\n" % i for i in range(12)))},
+     "stdout": b"",
+     "after": {"DefI.txt": ..., "Def.txt": b"SPRITES 12\n\n" + b"".join(b"f%d\n" % i for i in range(12))
+               + b"\nANIM a 0 11 1.000000\n"}},
 ]

@@ -5,7 +5,9 @@ Each case feeds `stdin` to framelist and expects exit status 0 and exactly
 Linux; on Windows every "\\n" written is "\\r\\n" (the answers are given as
 they stand). Optional: `stdout_read_limit` (the reader of standard output
 takes that many bytes of `stdout`, then closes its end; 0 closes it before
-the run): framelist then stops writing, with no message and status 0.
+the run): framelist then stops writing, with no message and status 0;
+`stderr` (what standard error must hold, empty when absent); `memory_limit`
+and `posix_only`, as animdef's cases tell.
 """
 
 PROMPTS = (b"Rentrer le nom du sprite avant le numero et sans le format : \n"
@@ -92,4 +94,13 @@ CASES = [
     {"name": "nul_byte_ends_prefix_and_extension",
      "stdin": b"wa\x00lk 1 .p\x00ng\n",
      "stdout": listing(b"wa0.p", b"wa1.p")},
+]
+
+# An answer beyond the memory allowed ends the dialogue with a message, status 0.
+CASES += [
+    {"name": "answer_beyond_the_memory_limit",
+     "stdin": b"a" * (100 << 20) + b" 3 .png\n",
+     "memory_limit": 64 << 20, "posix_only": True,
+     "stdout": PROMPTS[:PROMPTS.index(b"\n") + 1],
+     "stderr": b"framelist: cannot read standard input: Cannot allocate memory\n"},
 ]

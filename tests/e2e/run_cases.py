@@ -23,6 +23,7 @@ import stat
 import subprocess
 import sys
 import tempfile
+import threading
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent))
@@ -31,7 +32,7 @@ import animdef_cases  # noqa: E402
 import framelist_cases  # noqa: E402
 
 DIRECTORY = animdef_cases.DIRECTORY
-FIFO = animcheck_cases.FIFO
+FIFO = animdef_cases.FIFO
 # What the Windows command interpreter's "pause" prints when its input is not a console.
 WINDOWS_PAUSE_PROMPT = b"Press any key to continue... "
 TIMEOUT_SECONDS = 60
@@ -51,13 +52,41 @@ def windows_form(data):
     return data.replace(b"\n", b"\r\n")
 
 
+def pieces_of(content):
+    """The (bytes, times) pieces of a long_file or a fed_fifo."""
+    return [piece if isinstance(piece, tuple) else (piece, 1) for piece in content[1]]
+
+
+def write_long_file(path, content):
+    with open(path, "wb") as file:
+        for data, times in pieces_of(content):
+            if data.count(0) == len(data):
+                file.seek(len(data) * times, os.SEEK_CUR)
+            else:
+                for _ in range(times):
+                    file.write(data)
+        file.truncate()
+
+
+def matches_long_file(path, content):
+    """Whether the file at `path` holds exactly the pieces of `content`."""
+    with open(path, "rb") as file:
+        for data, times in pieces_of(content):
+            for _ in range(times):
+                if file.read(len(data)) != data:
+                    return False
+        return file.read(1) == b""
+
+
 def write_tree(folder, files, modes):
     for name, content in files.items():
         path = folder / name
         path.parent.mkdir(parents=True, exist_ok=True)
         if content == DIRECTORY:
             path.mkdir(exist_ok=True)
-        elif content == FIFO:
+        elif isinstance(content, tuple) and content[0] == "long_file":
+            write_long_file(path, content)
+        elif content == FIFO or (isinstance(content, tuple) and content[0] == "fed_fifo"):
             os.mkfifo(path)
         elif isinstance(content, tuple) and content[0] == "symlink":
             path.symlink_to(content[1])
@@ -69,10 +98,12 @@ def write_tree(folder, files, modes):
         os.chmod(folder / name, mode)
 
 
-def read_tree(folder):
+def read_tree(folder, expected=None):
     """Every file under `folder` by its relative name; a second name of a file
-    (a hard link) shows as hard_link(the first name, in order), and a FIFO as
-    FIFO, unread."""
+    (a hard link) shows as hard_link(the first name, in order), a FIFO as
+    FIFO, and a file that `expected` gives as a long_file as that long_file
+    when it holds its pieces."""
+    expected = expected or {}
     tree = {}
     first_names = {}
     for path in sorted(folder.rglob("*")):
@@ -88,7 +119,11 @@ def read_tree(folder):
             tree[name] = animdef_cases.hard_link(first_names[status.st_dev, status.st_ino])
         else:
             first_names[status.st_dev, status.st_ino] = name
-            tree[name] = path.read_bytes()
+            long = expected.get(name)
+            if isinstance(long, tuple) and long[0] == "long_file":
+                tree[name] = long if matches_long_file(path, long) else f"not the long file given ({status.st_size} bytes)"
+            else:
+                tree[name] = path.read_bytes()
     return tree
 
 
@@ -111,6 +146,56 @@ def limit_file_size(limit, windows):
             signal.signal(signal.SIGXFSZ, signal.SIG_IGN)
         resource.setrlimit(resource.RLIMIT_FSIZE, (limit, limit))
     return set_limit
+
+
+def limits_for(case, windows):
+    """The resource limits the case asks for, set in the program's process."""
+    file_size, memory = case.get("file_size_limit"), case.get("memory_limit")
+
+    def set_limits():
+        if file_size is not None:
+            limit_file_size(file_size, windows)()
+        if memory is not None:
+            resource.setrlimit(resource.RLIMIT_AS, (memory, memory))
+    return set_limits
+
+
+def built_with_address_sanitizer(program):
+    """Whether the program (its last word: wine may come first) holds
+    AddressSanitizer's runtime, which reserves terabytes of address space."""
+    return b"__asan_init" in Path(program[-1]).read_bytes()
+
+
+@contextlib.contextmanager
+def fifos_fed(folder, files):
+    """Feeds each fed_fifo of `files` from a thread of its own while the
+    program runs; a FIFO the program left unopened or unread is let go."""
+    def feed(path, content):
+        try:
+            with open(path, "wb") as fifo:
+                for data, times in pieces_of(content):
+                    for _ in range(times):
+                        fifo.write(data)
+        except BrokenPipeError:
+            pass
+    feeders = []
+    for name, content in files.items():
+        if isinstance(content, tuple) and content[0] == "fed_fifo":
+            feeder = threading.Thread(target=feed, args=(folder / name, content), daemon=True)
+            feeder.start()
+            feeders.append((folder / name, feeder))
+    try:
+        yield
+    finally:
+        for path, feeder in feeders:
+            while feeder.is_alive():
+                # A reader that opens and closes at once: the feeder's open
+                # returns, and its next write fails.
+                try:
+                    os.close(os.open(path, os.O_RDONLY | os.O_NONBLOCK))
+                except OSError:
+                    pass
+                feeder.join(0.05)
 
 
 def switches_user(case):
@@ -150,7 +235,7 @@ def run_program(program, args, folder, stdin, case, windows):
     closes its end early, standard output sent to a device); the signals are
     left at their default, as a shell leaves them. Returns the exit status,
     the standard output and the standard error that the readers took."""
-    with program_for(case, program) as program:
+    with program_for(case, program) as program, fifos_fed(folder, case.get("given", {})):
         return run_prepared_program(program + args, folder, stdin, case, windows)
 
 
@@ -159,8 +244,8 @@ def run_prepared_program(program, folder, stdin, case, windows):
     if switches_user(case):
         account = pwd.getpwnam(case["user"])
         options.update(user=account.pw_uid, group=account.pw_gid, extra_groups=[])
-    if "file_size_limit" in case:
-        options["preexec_fn"] = limit_file_size(case["file_size_limit"], windows)
+    if "file_size_limit" in case or "memory_limit" in case:
+        options["preexec_fn"] = limits_for(case, windows)
     limits = {"stdout": case.get("stdout_read_limit"), "stderr": case.get("stderr_read_limit")}
     device = case.get("stdout_device")
     if device is None and limits == {"stdout": None, "stderr": None}:
@@ -207,12 +292,18 @@ def run_prepared_program(program, folder, stdin, case, windows):
         return process.returncode, outputs["stdout"], outputs["stderr"]
 
 
-def check_run(windows, expected_stdout, returncode, stdout, stderr):
+def check_run(windows, expected_stdout, returncode, stdout, stderr, expected_stderr=b""):
     problems = describe_difference("exit status", 0, returncode)
     problems += describe_difference("standard output", expected_stdout, stdout)
     if not windows:
-        problems += describe_difference("standard error", b"", stderr)
+        problems += describe_difference("standard error", expected_stderr, stderr)
     return problems
+
+
+def as_left(files):
+    """The files as a run leaves them when it changes none: a fed FIFO shows as FIFO."""
+    return {name: FIFO if isinstance(content, tuple) and content[0] == "fed_fifo" else content
+            for name, content in files.items()}
 
 
 def expected_files(case, windows):
@@ -221,7 +312,7 @@ def expected_files(case, windows):
     files = {}
     for name, content in case.get("after", {name: ... for name in given}).items():
         if content is ...:
-            content = given[name]
+            content = as_left(given)[name]
         elif windows and isinstance(content, bytes):
             content = windows_form(content)
         files[name] = content
@@ -239,7 +330,7 @@ def run_animdef(case, program, windows):
         folder = Path(name)
         write_tree(folder, given, modes_for_the_runner(case, case.get("modes", {})))
         problems = check_run(windows, stdout, *run_program(program, case.get("args", []), folder, None, case, windows))
-        actual = read_tree(folder)
+        actual = read_tree(folder, after)
         problems += describe_difference("files", sorted(after), sorted(actual))
         for file in sorted(set(after) & set(actual)):
             problems += describe_difference(file, after[file], actual[file])
@@ -252,7 +343,8 @@ def run_framelist(case, program, windows):
     stdout = windows_form(case["stdout"]) if windows else case["stdout"]
     stdout = stdout[:case.get("stdout_read_limit")]
     with tempfile.TemporaryDirectory(prefix="framelist-case-") as folder:
-        return check_run(windows, stdout, *run_program(program, [], folder, case["stdin"], case, windows))
+        return check_run(windows, stdout, *run_program(program, [], folder, case["stdin"], case, windows),
+                         case.get("stderr", b""))
 
 
 def run_animcheck(case, program, windows):
@@ -274,7 +366,7 @@ def run_animcheck(case, program, windows):
         problems = describe_difference("exit status", case["status"], status)
         problems += describe_difference("standard output", stdout, actual_stdout)
         problems += describe_difference("standard error", stderr, actual_stderr)
-        problems += describe_difference("files", given, read_tree(folder))
+        problems += describe_difference("files", as_left(given), read_tree(folder, given))
         return problems
 
 
@@ -307,6 +399,9 @@ def main():
         if not programs[tool]:
             parser.error(f"--{tool} is needed for {key}")
         program = launcher + [str(Path(programs[tool]).resolve())]
+        if "memory_limit" in case and built_with_address_sanitizer(program):
+            print("skip " + key + " (a memory limit, and a program built with AddressSanitizer)")
+            continue
         problems = runners[tool](case, program, options.windows)
         print(("FAIL " if problems else "ok   ") + key)
         for line in problems:

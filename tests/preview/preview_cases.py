@@ -15,8 +15,11 @@ where every line break written is CRLF. Optional, as for the other tools'
 cases (tests/e2e/run_cases.py): `stdin` (the bytes on standard input),
 `file_size_limit`, `stdout_read_limit` and `stderr_read_limit` (the reader
 takes that many bytes, then closes its end: 0 closes it before the run),
-`stdout_device` (standard output goes to that device, such as /dev/full).
+`stdout_device` (standard output goes to that device, such as /dev/full),
+`memory_limit` (skipped for a program built with AddressSanitizer).
 """
+
+from animdef_cases import long_file
 
 DIRECTORY = "directory"
 
@@ -287,3 +290,12 @@ CASES += [{"name": "option_order_" + "_".join(arg.strip("-").replace(".", "_") f
            "args": args, "given": {"Def.txt": WALK}, "status": status, "page": None, "stderr": stderr,
            **({"stdout_starts": USAGE + b"Writes one HTML page"} if status == 0 else {})}
           for args, status, stderr in OPTION_ORDERS]
+
+# When the memory runs out reading the definition, nothing is written and
+# the read failure is told. A file may be a long_file (tests/e2e/animdef_cases.py).
+CASES += [
+    {"name": "definition_beyond_the_memory_limit",
+     "given": {"Def.txt": long_file(b"SPRITES 1\n\n", (b"a" * (1 << 20), 100), b"\n\nANIM a 0 0 1.000000\n")},
+     "memory_limit": 64 << 20,
+     "status": 2, "page": None, "stderr": b'animpreview: cannot read "Def.txt": Cannot allocate memory\n'},
+]

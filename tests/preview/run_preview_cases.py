@@ -16,17 +16,18 @@ from pathlib import Path
 sys.path.insert(0, str(Path(__file__).resolve().parent))
 sys.path.insert(0, str(Path(__file__).resolve().parent.parent / "e2e"))
 import preview_cases  # noqa: E402
-from run_cases import describe_difference, read_tree, run_program, windows_form, write_tree  # noqa: E402
+from run_cases import (built_with_address_sanitizer, describe_difference, read_tree, run_program,  # noqa: E402
+                       windows_form, write_tree)
 
 
 def run_case(case, program, version, windows):
     with tempfile.TemporaryDirectory(prefix="animpreview-case-") as name:
         folder = Path(name)
         write_tree(folder, case["given"], {})
-        before = read_tree(folder)
+        before = read_tree(folder, case["given"])
         status, actual_stdout, actual_stderr = run_program(program, case.get("args", []), folder,
                                                            case.get("stdin"), case, windows)
-        after = read_tree(folder)
+        after = read_tree(folder, case["given"])
     problems = describe_difference("exit status", case["status"], status)
     stderr = case.get("stderr", b"")
     stdout = case.get("stdout", b"").replace(b"@PROJECT_VERSION@", version.encode())
@@ -83,6 +84,9 @@ def main():
     program = ([options.wine] if options.wine else []) + [str(Path(options.animpreview).resolve())]
     failures = 0
     for name in chosen:
+        if "memory_limit" in cases[name] and built_with_address_sanitizer(program):
+            print("skip animpreview/" + name + " (a memory limit, and a program built with AddressSanitizer)")
+            continue
         problems = run_case(cases[name], program, options.project_version, options.windows)
         print(("FAIL " if problems else "ok   ") + "animpreview/" + name)
         for line in problems:
