@@ -103,14 +103,28 @@ def describe_difference(what, expected, actual):
     return [f"{what}: expected {expected!r:.300}, got {actual!r:.300}"]
 
 
-def limit_file_size(limit, windows):
+def set_limits(case, windows):
+    """What the child runs before the program: the case's file size limit
+    and memory limit (RLIMIT_AS, in bytes)."""
     def set_limit():
-        # A Windows program has no SIGXFSZ to ignore: wine, which gets it,
-        # ignores it here so that the program sees a failed write, as on a full disk.
-        if windows:
-            signal.signal(signal.SIGXFSZ, signal.SIG_IGN)
-        resource.setrlimit(resource.RLIMIT_FSIZE, (limit, limit))
+        if "file_size_limit" in case:
+            limit = case["file_size_limit"]
+            # A Windows program has no SIGXFSZ to ignore: wine, which gets it,
+            # ignores it here so that the program sees a failed write, as on a full disk.
+            if windows:
+                signal.signal(signal.SIGXFSZ, signal.SIG_IGN)
+            resource.setrlimit(resource.RLIMIT_FSIZE, (limit, limit))
+        if "memory_limit" in case:
+            resource.setrlimit(resource.RLIMIT_AS, (case["memory_limit"], case["memory_limit"]))
     return set_limit
+
+
+def built_with_address_sanitizer(program):
+    """Whether the program carries AddressSanitizer, which reserves far more
+    address space than any memory limit of a case allows: its runtime's
+    symbol `__asan_init` is among the file's bytes."""
+    with open(program, "rb") as file:
+        return b"__asan_init" in file.read()
 
 
 def switches_user(case):
@@ -159,8 +173,8 @@ def run_prepared_program(program, folder, stdin, case, windows):
     if switches_user(case):
         account = pwd.getpwnam(case["user"])
         options.update(user=account.pw_uid, group=account.pw_gid, extra_groups=[])
-    if "file_size_limit" in case:
-        options["preexec_fn"] = limit_file_size(case["file_size_limit"], windows)
+    if "file_size_limit" in case or "memory_limit" in case:
+        options["preexec_fn"] = set_limits(case, windows)
     limits = {"stdout": case.get("stdout_read_limit"), "stderr": case.get("stderr_read_limit")}
     device = case.get("stdout_device")
     if device is None and limits == {"stdout": None, "stderr": None}:
@@ -307,6 +321,9 @@ def main():
         if not programs[tool]:
             parser.error(f"--{tool} is needed for {key}")
         program = launcher + [str(Path(programs[tool]).resolve())]
+        if "memory_limit" in case and built_with_address_sanitizer(program[-1]):
+            print("skip " + key + " (a memory limit, and the program is built with AddressSanitizer)")
+            continue
         problems = runners[tool](case, program, options.windows)
         print(("FAIL " if problems else "ok   ") + key)
         for line in problems:
