@@ -5,13 +5,16 @@
 #include "failure_message.h"
 #include "file_checks.h"
 #include "finding.h"
+#include "finding_queue.h"
 #include "list_checks.h"
 #include "option_table.h"
 #include "printable_text.h"
 #include "source_list_reader.h"
+#include "source_place.h"
 #include "whole_file.h"
 
 #include <cerrno>
+#include <cstddef>
 #include <filesystem>
 #include <new>
 #include <string>
@@ -73,15 +76,27 @@ int checkList(const std::vector<std::string>& args, CheckOptions& options, Check
     // The compiler's table, read on past a stray frame, so that the walk
     // reports the whole list; without one it is the table animdef writes.
     const AnimTable table = readSourceList(text, true);
-    ListCheck check = checkSourceList(text, table, !options.noFiles);
-    if (!options.noFiles) {
-        std::filesystem::path folder = std::filesystem::path(options.path).parent_path();
-        checkFrameFiles(folder, check.frames, check.findings);
+    // Each finding is written as soon as the walk has passed its place.
+    const std::string file = printableText(options.path);
+    PlaceCounter places;
+    std::string line;
+    bool found = false;
+    FindingQueue findings{[&](const Finding& finding) {
+        line.clear();
+        formatFinding(line, file, text, places, finding);
+        writeOutput(out, line);
+        found = true;
+    }};
+    if (options.noFiles) {
+        checkSourceList(text, table, findings);
+    } else {
+        FrameFileCheck frames{std::filesystem::path(options.path).parent_path()};
         if (table.strayFrameLine == 0)
-            checkDefinitionFile(folder, definitionFileText(table, text), check.findings);
+            checkDefinitionFile(frames.folder, definitionFileText(table, text), findings);
+        checkSourceList(text, table, findings, [&](std::string_view name, std::size_t offset) {
+            checkFrameFile(frames, name, offset, findings);
+        });
     }
-    writeOutput(out, formatFindings(printableText(options.path), text, check.findings));
-    bool found = !check.findings.empty();
     releaseWholeFile(source);
     return found ? 1 : 0;
 }

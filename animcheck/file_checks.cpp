@@ -3,26 +3,22 @@
 #include "frame_file_check.h"
 #include "whole_file.h"
 
+#include <functional>
 #include <string>
-#include <system_error>
-#include <unordered_map>
 
-void checkFrameFiles(const std::filesystem::path& folder, const std::vector<FrameUse>& frames,
-                     std::vector<Finding>& findings)
+void checkFrameFile(FrameFileCheck& check, std::string_view name, std::size_t offset, FindingQueue& findings)
 {
-    // The warning for each distinct name; empty when it is a regular file.
-    std::unordered_map<std::string_view, std::string> warnings;
-    for (const FrameUse& frame : frames) {
-        auto [entry, isNew] = warnings.try_emplace(frame.name);
-        if (isNew)
-            entry->second = frameFileWarning(frame.name, folder / std::string(frame.name));
-        if (!entry->second.empty())
-            findings.push_back({frame.offset, Severity::warning, entry->second});
+    LookedUpName& entry = check.recent[std::hash<std::string_view>{}(name) % check.recent.size()];
+    if (!entry.used || entry.name != name) {
+        entry.used = true;
+        entry.name = name;
+        entry.warning = frameFileWarning(name, check.folder / std::string(name));
     }
+    if (!entry.warning.empty())
+        queueFinding(findings, FindingSource::frameFile, {offset, Severity::warning, entry.warning});
 }
 
-void checkDefinitionFile(const std::filesystem::path& folder, std::string_view expected,
-                         std::vector<Finding>& findings)
+void checkDefinitionFile(const std::filesystem::path& folder, std::string_view expected, FindingQueue& findings)
 {
     // One byte more than animdef would write tells a longer file; a FIFO or
     // a device is not read.
@@ -30,6 +26,7 @@ void checkDefinitionFile(const std::filesystem::path& folder, std::string_view e
     if (loadRegularFileStart((folder / "Def.txt").string().c_str(), expected.size() + 1, definition) != 0)
         return;
     if (std::string_view(definition.data, definition.size) != expected)
-        findings.push_back({0, Severity::warning, "Def.txt is out of date: animdef would now write it differently"});
+        queueFinding(findings, FindingSource::definitionFile,
+                     {0, Severity::warning, "Def.txt is out of date: animdef would now write it differently"});
     releaseWholeFile(definition);
 }

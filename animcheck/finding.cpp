@@ -1,23 +1,12 @@
 #include "finding.h"
 
-#include "source_place.h"
-
-#include <algorithm>
-#include <string>
-
-std::string formatFindings(std::string_view file, std::string_view text, std::vector<Finding> findings)
+void formatFinding(std::string& line, std::string_view file, std::string_view text, PlaceCounter& places,
+                   const Finding& finding)
 {
-    std::stable_sort(findings.begin(), findings.end(),
-                     [](const Finding& a, const Finding& b) { return a.offset < b.offset; });
-    std::string out;
-    PlaceCounter places;
-    for (const Finding& finding : findings) {
-        TextPlace place = advancePlace(places, text, 0, finding.offset);
-        out += file;
-        out += ':' + std::to_string(place.line) + ':' + std::to_string(place.column) + ": ";
-        out += finding.severity == Severity::error ? "error: " : "warning: ";
-        out += finding.message;
-        out += '\n';
-    }
-    return out;
+    TextPlace place = advancePlace(places, text, 0, finding.offset);
+    line += file;
+    line += ':' + std::to_string(place.line) + ':' + std::to_string(place.column) + ": ";
+    line += finding.severity == Severity::error ? "error: " : "warning: ";
+    line += finding.message;
+    line += '\n';
 }

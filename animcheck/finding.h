@@ -2,10 +2,11 @@
 // compilers print them, FILE:LINE:COLUMN: warning: MESSAGE.
 #pragma once
 
+#include "source_place.h"
+
 #include <cstddef>
 #include <string>
 #include <string_view>
-#include <vector>
 
 // How bad a finding is: an error makes the compiler refuse the list.
 enum class Severity { warning, error };
@@ -17,6 +18,8 @@ struct Finding {
     std::string message;    // English ASCII, tokens quoted with quotedToken
 };
 
-// The findings as lines "FILE:LINE:COLUMN: warning: MESSAGE", in the order of
-// their places in `text` (findings at one place keep their order).
-std::string formatFindings(std::string_view file, std::string_view text, std::vector<Finding> findings);
+// Appends to `line` the finding as "FILE:LINE:COLUMN: warning: MESSAGE\n",
+// its place in `text` counted on by `places`: findings given in the order of
+// their offsets count the text forward once.
+void formatFinding(std::string& line, std::string_view file, std::string_view text, PlaceCounter& places,
+                   const Finding& finding);

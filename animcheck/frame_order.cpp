@@ -4,11 +4,6 @@ namespace {
 
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
-// A name cut around its last run of digits; `rest` is the digits and the suffix.
-struct NumberedName {
-    std::string_view prefix, digits, suffix, rest;
-};
-
 NumberedName cut(std::string_view name)
 {
     std::size_t end = name.size();
@@ -17,7 +12,7 @@ NumberedName cut(std::string_view name)
     std::size_t begin = end;
     while (begin > 0 && isDigit(name[begin - 1]))
         --begin;
-    return {name.substr(0, begin), name.substr(begin, end - begin), name.substr(end), name.substr(begin)};
+    return {name, name.substr(0, begin), name.substr(begin, end - begin), name.substr(end), name.substr(begin)};
 }
 
 // Compares two digit runs as numbers: below zero, zero or above zero.
@@ -44,25 +39,38 @@ bool followsAsText(const NumberedName& last, const NumberedName& next)
 
 } // namespace
 
-std::size_t findTextOrder(const std::vector<std::string_view>& names)
+bool scanTextOrder(TextOrderScan& scan, std::string_view name, std::size_t at)
 {
-    std::size_t runStart = 0;
-    while (runStart < names.size()) {
-        // The longest run from runStart of numbered names that ascend as text.
-        NumberedName last = cut(names[runStart]);
-        std::size_t end = runStart + 1;
-        std::size_t slip = names.size();
-        for (; end < names.size(); ++end) {
-            NumberedName next = cut(names[end]);
-            if (!followsAsText(last, next))
-                break;
-            if (slip == names.size() && compareNumbers(last.digits, next.digits) > 0)
-                slip = end;
-            last = next;
+    if (scan.found)
+        return false;
+    NumberedName next = cut(name);
+    if (scan.runLength > 0 && followsAsText(scan.last, next)) {
+        if (!scan.slipped && compareNumbers(scan.last.digits, next.digits) > 0) {
+            scan.slipped = true;
+            scan.slip = name;
+            scan.before = scan.last.name;
+            scan.slipAt = at;
         }
-        if (end - runStart >= 3 && slip < names.size())
-            return slip;
-        runStart = end;
+        ++scan.runLength;
+    } else {
+        scan.runLength = 1;
+        scan.slipped = false;
     }
-    return names.size();
+    scan.last = next;
+    scan.found = scan.slipped && scan.runLength >= 3;
+    return scan.found;
+}
+
+bool slipWaiting(const TextOrderScan& scan)
+{
+    return scan.slipped && !scan.found;
+}
+
+bool settleSlip(TextOrderScan& scan, std::string_view next)
+{
+    if (!slipWaiting(scan))
+        return false;
+    scan.found = followsAsText(scan.last, cut(next));
+    scan.slipped = scan.found;
+    return scan.found;
 }

@@ -17,18 +17,26 @@ namespace {
 struct ListWalk {
     std::string_view text;
     const AnimTable& table;
-    ListCheck check{};
+    FindingQueue& findings;
+    const FrameHook& onFrame;
     std::size_t headers = 0;    // the headers read: the animation being read is table.records[headers - 1]
     SourceToken header{};       // the last header
-    std::vector<std::string_view> names{}; // the current animation's frames...
-    std::vector<std::size_t> offsets{};    // ...and where they stand
+    TextOrderScan order{};      // the current animation's frames, in text order or not
     std::unordered_map<std::string_view, std::int64_t> firstLines{}; // animation name -> its header's line
     PlaceCounter places{};                                            // counted up to the last header
 };
 
 void report(ListWalk& walk, std::size_t offset, std::string message, Severity severity = Severity::warning)
 {
-    walk.check.findings.push_back({offset, severity, std::move(message)});
+    queueFinding(walk.findings, FindingSource::list, {offset, severity, std::move(message)});
+}
+
+// The animation being read; null before the first header.
+const AnimRecord* currentAnimation(const ListWalk& walk)
+{
+    if (walk.headers == 0 || walk.headers > walk.table.records.size())
+        return nullptr;
+    return &walk.table.records[walk.headers - 1];
 }
 
 // What the rest of a token becomes once a number has taken its start.
@@ -41,26 +49,28 @@ std::string becomes(std::string_view rest)
     return quotedToken(rest) + " becomes a frame name";
 }
 
-void closeAnimation(ListWalk& walk)
+void reportEmptyAnimation(ListWalk& walk)
 {
-    if (walk.headers == 0 || walk.headers > walk.table.records.size())
+    const AnimRecord* animation = currentAnimation(walk);
+    if (animation && animation->last < animation->first)
+        report(walk, animation->offset, "animation " + quotedToken(animation->name)
+                                            + " has no frame name after its header; its ANIM range is empty");
+}
+
+void reportTextOrder(ListWalk& walk)
+{
+    const AnimRecord* animation = currentAnimation(walk);
+    if (!animation)
         return;
-    const AnimRecord& animation = walk.table.records[walk.headers - 1];
-    if (animation.last < animation.first)
-        report(walk, animation.offset, "animation " + quotedToken(animation.name)
-                                           + " has no frame name after its header; its ANIM range is empty");
-    std::size_t slip = findTextOrder(walk.names);
-    if (slip < walk.names.size())
-        report(walk, walk.offsets[slip], "frames of animation " + quotedToken(animation.name)
-                                             + " are in text order, not numeric order: " + quotedToken(walk.names[slip])
-                                             + " comes after " + quotedToken(walk.names[slip - 1]));
-    walk.names.clear();
-    walk.offsets.clear();
+    const TextOrderScan& order = walk.order;
+    report(walk, order.slipAt, "frames of animation " + quotedToken(animation->name)
+                                   + " are in text order, not numeric order: " + quotedToken(order.slip)
+                                   + " comes after " + quotedToken(order.before));
 }
 
 void readHeader(ListWalk& walk, const SourceToken& token)
 {
-    closeAnimation(walk);
+    walk.order = {};
     ++walk.headers;
     if (token.name.size() + 1 < token.text.size())
         report(walk, token.offset, "header " + quotedToken(token.text) + " holds a NUL byte; its name is cut to "
@@ -87,7 +97,7 @@ void readNumber(ListWalk& walk, const SourceToken& token)
 }
 
 // Takes the frame name `name`, which stands at `offset`.
-void addFrame(ListWalk& walk, std::string_view name, std::size_t offset, bool keepFrames)
+void addFrame(ListWalk& walk, std::string_view name, std::size_t offset)
 {
     if (walk.headers == 0) {
         if (offset == walk.table.strayFrameOffset && walk.table.strayFrameLine > 0)
@@ -96,30 +106,64 @@ void addFrame(ListWalk& walk, std::string_view name, std::size_t offset, bool ke
                    Severity::error);
         return;
     }
-    walk.names.push_back(name);
-    walk.offsets.push_back(offset);
-    if (keepFrames)
-        walk.check.frames.push_back({name, offset});
+    if (scanTextOrder(walk.order, name, offset))
+        reportTextOrder(walk);
+    if (walk.onFrame)
+        walk.onFrame(name, offset);
+}
+
+// Settles a slip of text order that waits for the third name of its run with
+// `next`, the animation's next frame name (empty when none follows), so that
+// the walk need not hold the findings that stand between.
+void settleWaitingSlip(ListWalk& walk, std::string_view next)
+{
+    if (settleSlip(walk.order, next))
+        reportTextOrder(walk);
+}
+
+// The line that starts at `at` in text[at, end), where each line ends with
+// "\n" (the last one at `end`); empty when at >= end.
+std::string_view lineAt(std::string_view text, std::size_t at, std::size_t end)
+{
+    if (at >= end)
+        return {};
+    const void* found = std::memchr(text.data() + at, '\n', end - at);
+    std::size_t lineEnd = found ? static_cast<std::size_t>(static_cast<const char*>(found) - text.data()) : end;
+    return text.substr(at, lineEnd - at);
+}
+
+// The frame name that `cursor` reads next, past tokens read as nothing;
+// empty when the run ends first.
+std::string_view nextFrameName(SourceCursor cursor)
+{
+    SourceToken token;
+    while (nextToken(cursor, token))
+        if (token.kind != TokenKind::empty)
+            return token.name;
+    return {};
 }
 
 // Walks the frame names of `run`, and the tokens in it read as nothing: as
 // the lines they stand on when the run is one name a line (then no NUL
 // byte and no other blank stands among them), else token by token.
-void walkRun(ListWalk& walk, const FrameRun& run, bool keepFrames)
+void walkRun(ListWalk& walk, const FrameRun& run)
 {
     const std::string_view text = walk.text;
     if (run.asLines) {
         for (std::size_t at = run.linesBegin; at < run.linesEnd;) {
-            const void* found = std::memchr(text.data() + at, '\n', run.linesEnd - at);
-            std::size_t end = found ? static_cast<std::size_t>(static_cast<const char*>(found) - text.data()) : run.linesEnd;
-            addFrame(walk, text.substr(at, end - at), at, keepFrames);
-            at = end + 1;
+            std::string_view name = lineAt(text, at, run.linesEnd);
+            settleFindings(walk.findings, at);
+            addFrame(walk, name, at);
+            at += name.size() + 1;
+            if (slipWaiting(walk.order))
+                settleWaitingSlip(walk, lineAt(text, at, run.linesEnd));
         }
         return;
     }
     SourceCursor names = cursorOver(text, run);
     SourceToken token;
     while (nextToken(names, token)) {
+        settleFindings(walk.findings, token.offset);
         if (token.kind == TokenKind::empty) {
             report(walk, token.offset, "token " + quotedToken(token.text) + " begins with a NUL byte; it is read as nothing");
             continue;
@@ -127,7 +171,9 @@ void walkRun(ListWalk& walk, const FrameRun& run, bool keepFrames)
         if (token.name.size() < token.text.size())
             report(walk, token.offset, "frame name " + quotedToken(token.text) + " holds a NUL byte; it is cut to "
                                            + quotedToken(token.name));
-        addFrame(walk, token.name, token.offset, keepFrames);
+        addFrame(walk, token.name, token.offset);
+        if (slipWaiting(walk.order))
+            settleWaitingSlip(walk, nextFrameName(names));
     }
 }
 
@@ -139,22 +185,23 @@ void reportMissingNumber(ListWalk& walk)
 
 } // namespace
 
-ListCheck checkSourceList(std::string_view text, const AnimTable& table, bool keepFrames)
+void checkSourceList(std::string_view text, const AnimTable& table, FindingQueue& findings, const FrameHook& onFrame)
 {
     // The compiler's own steps: a run of frame names, a header, its number.
-    ListWalk walk{text, table};
+    ListWalk walk{text, table, findings, onFrame};
     SourceCursor cursor = startSourceList(text);
     SourceToken token;
     for (;;) {
-        walkRun(walk, skipFrameNames(cursor), keepFrames);
+        walkRun(walk, skipFrameNames(cursor));
         if (!nextToken(cursor, token))
             break;
+        settleFindings(findings, token.offset);
         readHeader(walk, token);
         if (readHeaderNumber(cursor, token))
             readNumber(walk, token);
         else
             reportMissingNumber(walk);
+        reportEmptyAnimation(walk);
     }
-    closeAnimation(walk);
-    return std::move(walk.check);
+    flushFindings(findings);
 }

@@ -3,23 +3,16 @@
 #pragma once
 
 #include "anim_table.h"
-#include "finding.h"
+#include "finding_queue.h"
 
 #include <cstddef>
+#include <functional>
 #include <string_view>
-#include <vector>
 
-// A frame name and where it stands.
-struct FrameUse {
-    std::string_view name;
-    std::size_t offset = 0;
-};
-
-// What the list alone tells.
-struct ListCheck {
-    std::vector<Finding> findings;
-    std::vector<FrameUse> frames; // every frame name after the first header, when asked for
-};
+// What the walk does with each frame name after the first header, given with
+// the offset it stands at, in list order: it may queue findings at that
+// offset (the frame file's).
+using FrameHook = std::function<void(std::string_view name, std::size_t offset)>;
 
 // Reads `text` token by token, as the compiler reads it, along `table`, the
 // compiler's table of it read past its stray frames (readSourceList with
@@ -27,5 +20,9 @@ struct ListCheck {
 // header with no number, a number that stops inside its token or lies
 // beyond single precision, an animation with no frame, an animation name
 // used twice, a token holding a NUL byte and numbered frames in text order.
-// Keeps every frame name in `frames` when keepFrames is set.
-ListCheck checkSourceList(std::string_view text, const AnimTable& table, bool keepFrames);
+// Each finding goes to `findings`, which hands it on once the walk has
+// passed its place: the walk holds the findings of the token it reads (of a
+// header, those of its number too), never more; at the end it hands on all.
+// Calls `onFrame`, when given, for each frame name after the first header.
+void checkSourceList(std::string_view text, const AnimTable& table, FindingQueue& findings,
+                     const FrameHook& onFrame = {});

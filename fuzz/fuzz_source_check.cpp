@@ -4,10 +4,15 @@
 // list, and has the compiler's stray frame where it refuses it; the checker
 // reports an error exactly when the compiler refuses the list, at its stray
 // frame, and keeps the cursor's frame names, one for each frame of the
-// table. Every finding prints as one line of printable ASCII.
+// table. The findings come in the order of their places, the frame files'
+// after the list's own at one place, while the checker holds at most five at
+// once. Every finding prints as one line of printable ASCII.
 #include "finding.h"
+#include "finding_queue.h"
 #include "fuzz_check.h"
 #include "list_checks.h"
+#include "quoted_token.h"
+#include "source_place.h"
 #include "source_cursor.h"
 #include "source_list_reader.h"
 
@@ -15,13 +20,35 @@
 #include <cstring>
 #include <string>
 #include <string_view>
+#include <vector>
+
+namespace {
+
+// A frame name the checker gave, and where it stands.
+struct FrameUse {
+    std::string_view name;
+    std::size_t offset = 0;
+};
+
+} // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     const std::string_view input(reinterpret_cast<const char*>(data), size);
     const AnimTable compiled = readSourceList(input);
     const AnimTable table = readSourceList(input, true);
-    const ListCheck check = checkSourceList(input, table, true);
+    // Every frame is kept, and reported as if its file were missing, so that
+    // the order of the two checks at one place is seen.
+    std::vector<Finding> findings;
+    std::vector<FrameUse> frames;
+    FindingQueue queue{[&](const Finding& finding) { findings.push_back(finding); }};
+    checkSourceList(input, table, queue, [&](std::string_view name, std::size_t offset) {
+        frames.push_back({name, offset});
+        queueFinding(queue, FindingSource::frameFile,
+                     {offset, Severity::warning, "frame file " + quotedToken(name) + " does not exist"});
+    });
+    require(queue.pending.empty(), "the checker hands on every finding");
+    require(queue.mostPending <= 5, "the checker holds at most five findings at once");
 
     const bool refused = compiled.strayFrameLine > 0;
     require(table.strayFrameLine == compiled.strayFrameLine && table.strayFrame == compiled.strayFrame
@@ -40,14 +67,29 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
 
     std::size_t errors = 0;
-    for (const Finding& finding : check.findings) {
+    std::size_t fileFinding = 0;
+    for (std::size_t i = 0; i < findings.size(); ++i) {
+        const Finding& finding = findings[i];
+        const bool ofAFile = finding.message.rfind("frame file ", 0) == 0;
+        if (i > 0) {
+            require(findings[i - 1].offset <= finding.offset, "the findings come in the order of their places");
+            require(findings[i - 1].offset < finding.offset || ofAFile
+                        || findings[i - 1].message.rfind("frame file ", 0) != 0,
+                    "at one place, the findings of the list come before the frame file's");
+        }
+        if (ofAFile) {
+            require(fileFinding < frames.size() && frames[fileFinding].offset == finding.offset,
+                    "each frame's file finding stands at the frame, in order");
+            ++fileFinding;
+        }
         if (finding.severity == Severity::error) {
             ++errors;
             require(finding.offset == compiled.strayFrameOffset, "the error stands where the compiler stopped");
         }
     }
+    require(fileFinding == frames.size(), "each frame the checker gives has its file finding");
     require(errors == (refused ? 1u : 0u), "the checker reports one error exactly when the compiler refuses the list");
-    require(static_cast<std::int64_t>(check.frames.size()) == table.spriteCount,
+    require(static_cast<std::int64_t>(frames.size()) == table.spriteCount,
             "the checker keeps one frame name for each frame of the table");
     // Whether it walks a run line by line or token by token, the checker
     // sees the cursor's own frame names, where they stand.
@@ -58,22 +100,25 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     while (nextToken(cursor, token)) {
         headerSeen |= token.kind == TokenKind::header;
         if (headerSeen && token.kind == TokenKind::frameName) {
-            require(frame < check.frames.size() && check.frames[frame].name == token.name
-                        && check.frames[frame].offset == token.offset,
+            require(frame < frames.size() && frames[frame].name == token.name
+                        && frames[frame].offset == token.offset,
                     "the checker's frame names are the cursor's, in order, where they stand");
             ++frame;
         }
     }
-    require(frame == check.frames.size(), "the checker keeps no frame name the cursor does not read");
+    require(frame == frames.size(), "the checker keeps no frame name the cursor does not read");
     for (const AnimRecord& record : table.records)
         require(record.offset < input.size() && input[record.offset] == '#', "each animation's header is where the table says");
 
-    const std::string lines = formatFindings("DefI.txt", input, check.findings);
+    std::string lines;
+    PlaceCounter places;
+    for (const Finding& finding : findings)
+        formatFinding(lines, "DefI.txt", input, places, finding);
     std::size_t count = 0;
     for (char c : lines) {
         require(c == '\n' || (c >= 0x20 && c < 0x7F), "a finding is printable ASCII");
         count += c == '\n';
     }
-    require(count == check.findings.size(), "a finding takes exactly one line");
+    require(count == findings.size(), "a finding takes exactly one line");
     return 0;
 }

@@ -13,7 +13,8 @@ for animdef's cases: `stdout_read_limit` (the reader of standard output takes
 that many bytes, then closes its end: 0 closes it before the run),
 `stderr_read_limit` (the same for standard error) and `stdout_device`
 (standard output goes to that device, such as /dev/full; `stdout` is then
-empty).
+empty) and `memory_limit` (RLIMIT_AS in bytes; the case is left out when
+the program is built with AddressSanitizer).
 """
 
 import re
@@ -52,6 +53,10 @@ EXAMPLE_FRAMES = {"hero": DIRECTORY, **{f"hero/{name}.png": b"" for name in
 EXAMPLE_DEFINITION = (b"SPRITES 8\n\nhero/walk_0.png\nhero/walk_1.png\nhero/walk_2.png\nhero/walk_3.png\n\n"
                       b"hero/jump_0.png\nhero/jump_1.png\nhero/jump_2.png\n\nhero/idle_0.png\n\n"
                       b"ANIM walk 0 3 0.100000\nANIM jump 4 6 0.250000\nANIM idle 7 7 1.000000\n")
+
+# Enough missing frames that holding their findings would take several times
+# the memory limit of the case that names them.
+MANY_FRAMES = 100_000
 
 
 def usage_error(message):
@@ -166,6 +171,13 @@ CASES = [
                         (3, 1, b"frame file \"w1.png\" does not exist"),
                         (3, 8, b"frame file \"walk\" is a folder, not a file"),
                         (4, 1, b"frame file \"w1.png\" does not exist"))},
+    # Each finding is written as it is found: memory does not grow with their number.
+    {"name": "many_missing_frames_in_little_memory",
+     "given": {"DefI.txt": b"#walk 0.1\n" + b"".join(b"f%06d.png\n" % i for i in range(MANY_FRAMES))},
+     "memory_limit": 48 << 20, "posix_only": True,
+     "status": 1,
+     "stdout": b"".join(b"DefI.txt:%d:1: warning: frame file \"f%06d.png\" does not exist\n" % (i + 2, i)
+                        for i in range(MANY_FRAMES))},
     {"name": "no_files_looks_at_no_file",
      "args": ["--no-files"],
      "given": {"DefI.txt": b"#a 1\nmissing.png\n", "Def.txt": b"SPRITES 0\n\n"},

@@ -138,26 +138,20 @@ def describe_difference(what, expected, actual):
     return [f"{what}: expected {expected!r:.300}, got {actual!r:.300}"]
 
 
-def limit_file_size(limit, windows):
+def set_limits(case, windows):
+    """What the child runs before the program: the case's file size limit
+    and memory limit (RLIMIT_AS, in bytes)."""
     def set_limit():
-        # A Windows program has no SIGXFSZ to ignore: wine, which gets it,
-        # ignores it here so that the program sees a failed write, as on a full disk.
-        if windows:
-            signal.signal(signal.SIGXFSZ, signal.SIG_IGN)
-        resource.setrlimit(resource.RLIMIT_FSIZE, (limit, limit))
+        if "file_size_limit" in case:
+            limit = case["file_size_limit"]
+            # A Windows program has no SIGXFSZ to ignore: wine, which gets it,
+            # ignores it here so that the program sees a failed write, as on a full disk.
+            if windows:
+                signal.signal(signal.SIGXFSZ, signal.SIG_IGN)
+            resource.setrlimit(resource.RLIMIT_FSIZE, (limit, limit))
+        if "memory_limit" in case:
+            resource.setrlimit(resource.RLIMIT_AS, (case["memory_limit"], case["memory_limit"]))
     return set_limit
-
-
-def limits_for(case, windows):
-    """The resource limits the case asks for, set in the program's process."""
-    file_size, memory = case.get("file_size_limit"), case.get("memory_limit")
-
-    def set_limits():
-        if file_size is not None:
-            limit_file_size(file_size, windows)()
-        if memory is not None:
-            resource.setrlimit(resource.RLIMIT_AS, (memory, memory))
-    return set_limits
 
 
 def built_with_address_sanitizer(program):
@@ -245,7 +239,7 @@ def run_prepared_program(program, folder, stdin, case, windows):
         account = pwd.getpwnam(case["user"])
         options.update(user=account.pw_uid, group=account.pw_gid, extra_groups=[])
     if "file_size_limit" in case or "memory_limit" in case:
-        options["preexec_fn"] = limits_for(case, windows)
+        options["preexec_fn"] = set_limits(case, windows)
     limits = {"stdout": case.get("stdout_read_limit"), "stderr": case.get("stderr_read_limit")}
     device = case.get("stdout_device")
     if device is None and limits == {"stdout": None, "stderr": None}:
