@@ -19,6 +19,7 @@
 #include <new>
 #include <string>
 #include <string_view>
+#include <system_error>
 
 namespace {
 
@@ -91,7 +92,9 @@ int checkList(const std::vector<std::string>& args, CheckOptions& options, Check
         checkSourceList(text, table, findings);
     } else {
         FrameFileCheck frames{std::filesystem::path(options.path).parent_path()};
-        if (table.strayFrameLine == 0)
+        // What animdef would write is made only where there is a Def.txt to compare it with.
+        std::error_code noFile;
+        if (table.strayFrameLine == 0 && std::filesystem::is_regular_file(frames.folder / "Def.txt", noFile))
             checkDefinitionFile(frames.folder, definitionFileText(table, text), findings);
         checkSourceList(text, table, findings, [&](std::string_view name, std::size_t offset) {
             checkFrameFile(frames, name, offset, findings);
