@@ -8,15 +8,14 @@
 #include "finding_queue.h"
 #include "list_checks.h"
 #include "option_table.h"
+#include "program_run.h"
 #include "printable_text.h"
 #include "source_list_reader.h"
 #include "source_place.h"
 #include "whole_file.h"
 
-#include <cerrno>
 #include <cstddef>
 #include <filesystem>
-#include <new>
 #include <string>
 #include <string_view>
 #include <system_error>
@@ -108,13 +107,7 @@ int checkList(const std::vector<std::string>& args, CheckOptions& options, Check
 
 int runChecker(const std::vector<std::string>& args, std::FILE* out, std::FILE* err)
 {
-    CheckedOutput output{out};
     CheckOptions options;
-    int status = 2;
-    try {
-        status = checkList(args, options, output, err);
-    } catch (const std::bad_alloc&) {
-        print(err, cannotMessage(programName, "read", options.path, ENOMEM));
-    }
-    return finishOutput(programName, output, err, status);
+    return runProgram(programName, out, err, options.path,
+                      [&](CheckedOutput& output) { return checkList(args, options, output, err); });
 }

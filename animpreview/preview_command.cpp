@@ -7,6 +7,7 @@
 #include "frame_path.h"
 #include "frame_url.h"
 #include "option_table.h"
+#include "program_run.h"
 #include "page_target.h"
 #include "preview_page.h"
 #include "printable_text.h"
@@ -200,13 +201,7 @@ int preview(const std::vector<std::string>& args, Options& options, CheckedOutpu
 
 int runPreview(const std::vector<std::string>& args, std::FILE* out, std::FILE* err)
 {
-    CheckedOutput output{out};
     Options options;
-    int status = 2;
-    try {
-        status = preview(args, options, output, err);
-    } catch (const std::bad_alloc&) {
-        print(err, cannotMessage(programName, "read", options.definition, ENOMEM));
-    }
-    return finishOutput(programName, output, err, status);
+    return runProgram(programName, out, err, options.definition,
+                      [&](CheckedOutput& output) { return preview(args, options, output, err); });
 }
