@@ -1,5 +1,6 @@
 """Running Chromium headless on a page from disk: for the browser tests and the README's screenshot."""
 
+import html
 import os
 import shutil
 import subprocess
@@ -40,9 +41,23 @@ def run_chromium(chromium, page, *arguments, fragment="", budget_ms=1000, profil
 
 
 def store_settings(chromium, folder, profile, settings):
-    """Saves the page's settings (a dict of strings) in the profile, as the page itself does."""
+    """Saves the page's settings (a dict of strings) in the profile, as the page itself does, and
+    reads them back from the profile in a new run, since Chromium may end before its storage has
+    reached the disk: it stores them again until a later run sees them (a few tries at most)."""
     store = Path(folder) / "store-settings.html"
+    look = Path(folder) / "look-settings.html"
     pairs = ", ".join(f'"{key}": "{value}"' for key, value in settings.items())
+    value = "{" + ",".join(f'"{key}":"{value}"' for key, value in settings.items()) + "}"
     store.write_text(f'<script>localStorage.setItem("animpreview.settings", JSON.stringify({{{pairs}}}));</script>')
-    run_chromium(chromium, store, "--dump-dom", budget_ms=100, profile=profile)
-    store.unlink()
+    look.write_text('<body><script>document.body.textContent = '
+                    'localStorage.getItem("animpreview.settings");</script></body>')
+    try:
+        for _ in range(5):
+            run_chromium(chromium, store, "--dump-dom", budget_ms=100, profile=profile)
+            seen = run_chromium(chromium, look, "--dump-dom", budget_ms=100, profile=profile)
+            if html.unescape(seen.decode()).find(value) >= 0:
+                return
+        raise AssertionError(f"the profile does not keep the settings {value}: {seen[-300:]!r}")
+    finally:
+        store.unlink()
+        look.unlink()
