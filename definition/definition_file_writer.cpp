@@ -5,6 +5,7 @@
 #include "source_list_reader.h"
 #include "write_pieces.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstring>
 #include <string>
@@ -33,13 +34,24 @@ struct PieceOutput {
     bool failed = false;
 };
 
-// An output to `stream`, with room made for a batch.
+// An output to `stream`, its room for a batch made as the batch grows.
 PieceOutput streamOutput(std::FILE* stream)
 {
     PieceOutput output;
     output.stream = stream;
-    output.made.reserve(madeLimit + 4096);
     return output;
+}
+
+// Makes room in `made` for `more` bytes: doubled, up to a batch's size
+// unless these bytes need more.
+void makeRoom(PieceOutput& output, std::size_t more)
+{
+    std::string& made = output.made;
+    std::size_t needed = made.size() + more;
+    if (!output.stream || needed <= made.capacity())
+        return;
+    std::size_t room = std::max(std::min(made.capacity() * 2, madeLimit + 4096), needed);
+    made.reserve(room);
 }
 
 void flush(PieceOutput& output)
@@ -70,6 +82,7 @@ void addMade(PieceOutput& output, std::string_view bytes)
             output.pieces.back().size += bytes.size();
         else
             output.pieces.push_back({nullptr, output.made.size(), bytes.size()});
+        makeRoom(output, bytes.size());
     }
     output.made += bytes;
 }
