@@ -42,15 +42,18 @@ PieceOutput streamOutput(std::FILE* stream)
     return output;
 }
 
-// Makes room in `made` for `more` bytes: doubled, up to a batch's size
-// unless these bytes need more.
+// Makes room in `made` for `more` bytes: doubled while the batch is small,
+// then a batch's full size at once (so that a large output never holds two
+// large copies), or what these bytes need if more.
 void makeRoom(PieceOutput& output, std::size_t more)
 {
+    constexpr std::size_t smallRoom = std::size_t{1} << 16;
     std::string& made = output.made;
     std::size_t needed = made.size() + more;
     if (!output.stream || needed <= made.capacity())
         return;
-    std::size_t room = std::max(std::min(made.capacity() * 2, madeLimit + 4096), needed);
+    std::size_t room = needed <= smallRoom ? std::min(std::max(made.capacity() * 2, needed), smallRoom)
+                                           : std::max(madeLimit + 4096, needed);
     made.reserve(room);
 }
 

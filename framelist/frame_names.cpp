@@ -40,8 +40,10 @@ bool writeFrameNames(std::FILE* out, std::string_view prefix, std::int32_t highe
     name += '\n';
 
     // Any name fits in an empty block: an index has ten digits at most. The
-    // block is grown as names come, doubled up to its full size.
+    // block is grown as names come, doubled while small, then to its full
+    // size at once.
     const std::size_t fullSize = blockSize + name.size() + 16;
+    constexpr std::size_t smallSize = std::size_t{1} << 16;
     std::string block;
     std::size_t used = 0;
     // 64 bits, so that the last index of the 32-bit range ends the loop.
@@ -51,8 +53,10 @@ bool writeFrameNames(std::FILE* out, std::string_view prefix, std::int32_t highe
                 return false;
             used = 0;
         }
-        if (used + name.size() > block.size())
-            block.resize(std::min(fullSize, std::max({block.size() * 2, used + name.size(), std::size_t{4096}})));
+        if (used + name.size() > block.size()) {
+            std::size_t wanted = std::max({block.size() * 2, used + name.size(), std::size_t{4096}});
+            block.resize(wanted <= smallSize ? wanted : fullSize);
+        }
         std::memcpy(block.data() + used, name.data(), name.size());
         used += name.size();
         increment(name, digitsBegin, digitsEnd);
