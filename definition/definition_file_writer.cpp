@@ -5,6 +5,7 @@
 #include "source_list_reader.h"
 #include "write_pieces.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstring>
 #include <string>
@@ -33,13 +34,27 @@ struct PieceOutput {
     bool failed = false;
 };
 
-// An output to `stream`, with room made for a batch.
+// An output to `stream`, its room for a batch made as the batch grows.
 PieceOutput streamOutput(std::FILE* stream)
 {
     PieceOutput output;
     output.stream = stream;
-    output.made.reserve(madeLimit + 4096);
     return output;
+}
+
+// Makes room in `made` for `more` bytes: doubled while the batch is small,
+// then a batch's full size at once (so that a large output never holds two
+// large copies), or what these bytes need if more.
+void makeRoom(PieceOutput& output, std::size_t more)
+{
+    constexpr std::size_t smallRoom = std::size_t{1} << 16;
+    std::string& made = output.made;
+    std::size_t needed = made.size() + more;
+    if (!output.stream || needed <= made.capacity())
+        return;
+    std::size_t room = needed <= smallRoom ? std::min(std::max(made.capacity() * 2, needed), smallRoom)
+                                           : std::max(madeLimit + 4096, needed);
+    made.reserve(room);
 }
 
 void flush(PieceOutput& output)
@@ -70,6 +85,7 @@ void addMade(PieceOutput& output, std::string_view bytes)
             output.pieces.back().size += bytes.size();
         else
             output.pieces.push_back({nullptr, output.made.size(), bytes.size()});
+        makeRoom(output, bytes.size());
     }
     output.made += bytes;
 }

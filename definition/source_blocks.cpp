@@ -100,14 +100,36 @@ bool giveBlock(SourceBlocks& blocks, std::size_t end, std::size_t dropped, std::
     return true;
 }
 
+// How many bytes the seekable stream `in` holds after its position, which
+// it keeps; -1 when that cannot be told.
+long bytesLeft(std::FILE* in)
+{
+    long at = std::ftell(in);
+    if (at < 0 || std::fseek(in, 0, SEEK_END) != 0)
+        return -1;
+    long end = std::ftell(in);
+    if (std::fseek(in, at, SEEK_SET) != 0) {
+        std::clearerr(in);
+        return -1;
+    }
+    return end >= at ? end - at : -1;
+}
+
 } // namespace
 
 SourceBlocks blocksOf(std::FILE* in, std::size_t blockSize)
 {
     SourceBlocks blocks;
     blocks.stream = in;
-    blocks.buffer.resize(blockSize > 0 ? blockSize : 1);
     blocks.keepBytes = std::fseek(in, 0, SEEK_CUR) != 0;
+    std::size_t size = blockSize > 0 ? blockSize : 1;
+    if (!blocks.keepBytes) {
+        // One byte more than the list holds, so that its first read meets its end.
+        long left = bytesLeft(in);
+        if (left >= 0 && static_cast<unsigned long>(left) < size)
+            size = static_cast<std::size_t>(left) + 1;
+    }
+    blocks.buffer.resize(size);
     return blocks;
 }
 

@@ -30,7 +30,8 @@ struct SourceBlocks {
 };
 
 // Blocks of the stream `in`, positioned at the list's start, each at most
-// `blockSize` bytes unless one token is longer.
+// `blockSize` bytes unless one token is longer. The buffer of a seekable
+// stream that holds less is sized to what it holds.
 SourceBlocks blocksOf(std::FILE* in, std::size_t blockSize = defaultBlockSize);
 
 // The list `text`, held in memory, as one block.

@@ -1,5 +1,6 @@
 #include "frame_names.h"
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 
@@ -38,15 +39,23 @@ bool writeFrameNames(std::FILE* out, std::string_view prefix, std::int32_t highe
     name += extension;
     name += '\n';
 
-    // Any name fits in an empty block: an index has ten digits at most.
-    std::string block(blockSize + name.size() + 16, '\0');
+    // Any name fits in an empty block: an index has ten digits at most. The
+    // block is grown as names come, doubled while small, then to its full
+    // size at once.
+    const std::size_t fullSize = blockSize + name.size() + 16;
+    constexpr std::size_t smallSize = std::size_t{1} << 16;
+    std::string block;
     std::size_t used = 0;
     // 64 bits, so that the last index of the 32-bit range ends the loop.
     for (std::int64_t i = 0; i <= highestIndex; ++i) {
-        if (used + name.size() > block.size()) {
+        if (used + name.size() > fullSize) {
             if (std::fwrite(block.data(), 1, used, out) != used)
                 return false;
             used = 0;
+        }
+        if (used + name.size() > block.size()) {
+            std::size_t wanted = std::max({block.size() * 2, used + name.size(), std::size_t{4096}});
+            block.resize(wanted <= smallSize ? wanted : fullSize);
         }
         std::memcpy(block.data() + used, name.data(), name.size());
         used += name.size();

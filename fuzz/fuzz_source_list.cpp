@@ -18,6 +18,8 @@
 #include <string_view>
 #include <vector>
 
+#include <unistd.h>
+
 namespace {
 
 bool isBlank(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
@@ -161,15 +163,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     AnimTable onceTable;
     WriteOutcome onceOutcome = WriteOutcome::written;
     // A real file, as the count is filled in by going back to its start
-    // (a stream in memory reports only the bytes up to its position).
-    std::FILE* onceOut = std::tmpfile();
+    // (a stream in memory reports only the bytes up to its position); the
+    // same file serves every input, emptied before each.
+    static std::FILE* const onceOut = std::tmpfile();
     require(onceOut != nullptr, "a temporary file opens");
+    require(ftruncate(fileno(onceOut), 0) == 0 && std::fseek(onceOut, 0, SEEK_SET) == 0,
+            "the temporary file empties");
     onceOutcome = readAndWriteDefinitionFile(onceOut, onceBlocks, onceTable, size * (size > 0 ? data[0] % 4 : 0));
     std::string onceFile;
     std::rewind(onceOut);
     for (int c; (c = std::getc(onceOut)) != EOF;)
         onceFile += static_cast<char>(c);
-    std::fclose(onceOut);
     std::fclose(once);
     require(onceTable.strayFrameLine == table.strayFrameLine && onceTable.spriteCount == table.spriteCount
                 && (onceOutcome == WriteOutcome::listRefused) == (table.strayFrameLine > 0),

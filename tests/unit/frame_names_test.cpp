@@ -29,6 +29,13 @@ TEST(WriteFrameNames, ListsEveryIndexUpToTheHighest)
     std::string many = written("characters/hero/walk_", 99999, ".png");
     EXPECT_EQ(many.size(), 100000 * std::string("characters/hero/walk_.png\n").size() + 488890);
     EXPECT_EQ(many.substr(many.size() - 32), "\ncharacters/hero/walk_99999.png\n");
+
+    // Names longer than the block's first room, and than the full block.
+    for (std::size_t length : {std::size_t{5000}, std::size_t{3} << 20}) {
+        SCOPED_TRACE(length);
+        const std::string prefix(length, 'p');
+        EXPECT_EQ(written(prefix, 2, ".png"), prefix + "0.png\n" + prefix + "1.png\n" + prefix + "2.png\n");
+    }
 }
 
 struct FailedWriteCase {

@@ -171,4 +171,53 @@ TEST(SourceBlocks, ReadsAnEmptyStreamThatCannotSeekTwice)
     EXPECT_EQ(bytesOfFile(out), "SPRITES 0\n\n");
 }
 
+struct SizedBufferCase {
+    const char* name;
+    std::size_t listSize;
+    std::size_t startsAt;    // where the stream stands when its blocks are made
+    std::size_t blockSize;
+    std::size_t bufferSize;  // the buffer the blocks are made with
+};
+
+TEST(SourceBlocks, SizesTheBufferToWhatASeekableStreamHolds)
+{
+    const SizedBufferCase cases[] = {
+        {"a list smaller than the block", 100, 0, 4096, 101},
+        {"an empty list", 0, 0, 4096, 1},
+        {"a list the size of the block", 4096, 0, 4096, 4096},
+        {"a list larger than the block", 10000, 0, 4096, 4096},
+        {"a list read from past its start", 100, 40, 4096, 61},
+        {"the default block, for a small list", 300, 0, defaultBlockSize, 301},
+    };
+    for (const SizedBufferCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::string text;
+        for (std::size_t i = 0; text.size() < c.listSize; ++i) {
+            text += 'f';
+            text += static_cast<char>('0' + i % 10);
+            text += '\n';
+        }
+        text.resize(c.listSize);
+        std::FILE* file = std::tmpfile();
+        ASSERT_NE(file, nullptr);
+        ASSERT_EQ(std::fwrite(text.data(), 1, text.size(), file), text.size());
+        ASSERT_EQ(std::fseek(file, static_cast<long>(c.startsAt), SEEK_SET), 0);
+        SourceBlocks blocks = blocksOf(file, c.blockSize);
+        EXPECT_EQ(blocks.buffer.size(), c.bufferSize);
+        std::string read;
+        std::string_view block;
+        std::size_t count = 0;
+        while (nextBlock(blocks, block)) {
+            read += block;
+            ++count;
+        }
+        EXPECT_FALSE(blocks.failed);
+        EXPECT_EQ(read, text.substr(c.startsAt)) << "the blocks start where the stream stood";
+        if (c.listSize - c.startsAt < c.blockSize) {
+            EXPECT_LE(count, 1u) << "a list smaller than the block is one block";
+        }
+        std::fclose(file);
+    }
+}
+
 } // namespace
