@@ -1,12 +1,12 @@
 #include "page_target.h"
 
+#include "failure_message.h"
 #include "file_identity.h"
 #include "preview_page.h"
 #include "printable_text.h"
+#include "whole_file.h"
 
 #include <cerrno>
-#include <cstdio>
-#include <cstring>
 #include <filesystem>
 #include <system_error>
 
@@ -28,18 +28,13 @@ std::string pageTargetProblem(const std::string& page, const std::string& defini
     if (!fs::exists(status) || fs::is_directory(status))
         return {};
     std::string notOurs = "cannot write " + quotedText(page) + ": it is not a page that animpreview wrote";
-    if (!fs::is_regular_file(status))
+    WholeFile head;
+    int reason = loadRegularFileStart(page.c_str(), pageMarkReach, head);
+    if (reason == EINVAL)
         return notOurs;
-    errno = 0;
-    std::FILE* in = std::fopen(page.c_str(), "rb");
-    if (!in)
-        return "cannot read " + quotedText(page) + ": " + std::strerror(errno ? errno : EIO);
-    char head[pageMarkReach];
-    std::size_t got = std::fread(head, 1, sizeof head, in);
-    bool failed = std::ferror(in) != 0;
-    int reason = errno ? errno : EIO;
-    std::fclose(in);
-    if (failed)
-        return "cannot read " + quotedText(page) + ": " + std::strerror(reason);
-    return holdsPageMark(std::string_view(head, got)) ? std::string() : notOurs;
+    if (reason != 0)
+        return "cannot read " + quotedText(page) + ": " + systemReason(reason);
+    bool ours = holdsPageMark(std::string_view(head.data, head.size));
+    releaseWholeFile(head);
+    return ours ? std::string() : notOurs;
 }
