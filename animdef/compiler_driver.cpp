@@ -30,13 +30,6 @@ struct OpenList {
     }
 };
 
-// The replacement of Def.txt under way; abandoned when the guard goes
-// before it is committed, which leaves the old file as it was.
-struct PendingReplacement {
-    FileReplacement file;
-    ~PendingReplacement() { abandonReplacement(file); }
-};
-
 // Compiles the source list into the definition file. Returns the failure's
 // message, or nothing on success; the list is closed, and an unfinished
 // replacement abandoned, before it returns.

@@ -123,9 +123,9 @@ std::vector<PageFrame> lookUpFrames(const Definition& definition, const std::str
 // errno of the call that failed in `error` when it cannot.
 bool writePage(const std::string& path, const PageContent& content, int& error)
 {
-    FileReplacement replacement;
+    PendingReplacement replacement;
     errno = 0;
-    std::FILE* stream = beginReplacement(replacement, path);
+    std::FILE* stream = beginReplacement(replacement.file, path);
     if (!stream) {
         error = errno;
         return false;
@@ -133,16 +133,14 @@ bool writePage(const std::string& path, const PageContent& content, int& error)
     try {
         writePreviewPage(stream, content);
     } catch (const std::bad_alloc&) {
-        abandonReplacement(replacement);
         error = ENOMEM;
         return false;
     }
     if (std::ferror(stream)) {
         error = errno;
-        abandonReplacement(replacement);
         return false;
     }
-    if (!commitReplacement(replacement)) {
+    if (!commitReplacement(replacement.file)) {
         error = errno;
         return false;
     }

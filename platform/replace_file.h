@@ -44,3 +44,14 @@ bool commitReplacement(FileReplacement& replacement);
 // Closes the stream and removes the temporary file; the old file stays as
 // it was (unless it was being written in place).
 void abandonReplacement(FileReplacement& replacement);
+
+// A replacement under way, abandoned when the guard goes before it is
+// committed, so that every way out of a writing leaves the old file as it
+// was (and no temporary file).
+struct PendingReplacement {
+    FileReplacement file;
+    PendingReplacement() = default;
+    PendingReplacement(const PendingReplacement&) = delete;
+    PendingReplacement& operator=(const PendingReplacement&) = delete;
+    ~PendingReplacement() { abandonReplacement(file); }
+};
