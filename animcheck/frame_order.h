@@ -5,11 +5,7 @@
 #include <cstddef>
 #include <string_view>
 
-// A frame name cut around its last run of digits; `rest` is the digits and
-// the suffix.
-struct NumberedName {
-    std::string_view name, prefix, digits, suffix, rest;
-};
+#include "numbered_name.h"
 
 // The search through one animation's frame names, given one at a time, for
 // the first place where they stop following their numbers although they

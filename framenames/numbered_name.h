@@ -1,0 +1,20 @@
+// A frame name as a number between a prefix and a suffix: walk_12.png is
+// "walk_", "12" and ".png". Runs of frames are the names that share the
+// prefix and suffix; the number is the name's last run of digits.
+#pragma once
+
+#include <string_view>
+
+// A frame name cut around its last run of digits; `rest` is the digits and
+// the suffix. A name without digits has empty `digits` and is all prefix
+// (the suffix then holds what follows no digit: nothing).
+struct NumberedName {
+    std::string_view name, prefix, digits, suffix, rest;
+};
+
+// Cuts `name` around its last run of digits. Never fails.
+NumberedName cutNumberedName(std::string_view name);
+
+// Compares two runs of decimal digits as numbers, leading zeros aside, of
+// any length: below zero, zero or above zero.
+int compareNumbers(std::string_view a, std::string_view b);
