@@ -24,10 +24,36 @@
 
 namespace {
 
-// A frame name the checker gave, and where it stands.
-struct FrameUse {
-    std::string_view name;
-    std::size_t offset = 0;
+// The cursor's own reading of the frame names after the first header, one
+// at a time, to hold the checker's frame names against as they come.
+struct CursorFrames {
+    SourceCursor cursor;
+    bool headerSeen = false;
+};
+
+// The next frame name the cursor reads after the first header; false when
+// it reads none.
+bool nextCursorFrame(CursorFrames& frames, SourceToken& token)
+{
+    while (nextToken(frames.cursor, token)) {
+        frames.headerSeen |= token.kind == TokenKind::header;
+        if (frames.headerSeen && token.kind == TokenKind::frameName)
+            return true;
+    }
+    return false;
+}
+
+// What is known of the findings handed on so far: each is checked, and
+// printed, as it comes, and none is kept.
+struct FindingsSeen {
+    std::string_view input;
+    std::size_t count = 0;
+    std::size_t errors = 0;
+    std::size_t fileFindings = 0;     // the frame files' findings, in order
+    std::size_t lastOffset = 0;
+    bool lastOfAFile = false;
+    std::string line{};               // the last finding, as printed
+    PlaceCounter places{};
 };
 
 } // namespace
@@ -37,20 +63,62 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string_view input(reinterpret_cast<const char*>(data), size);
     const AnimTable compiled = readSourceList(input);
     const AnimTable table = readSourceList(input, true);
+    const bool refused = compiled.strayFrameLine > 0;
+
     // Every frame is kept, and reported as if its file were missing, so that
-    // the order of the two checks at one place is seen.
-    std::vector<Finding> findings;
-    std::vector<FrameUse> frames;
-    FindingQueue queue{[&](const Finding& finding) { findings.push_back(finding); }};
+    // the order of the two checks at one place is seen. The frames' offsets
+    // wait in `frameOffsets` until their findings come.
+    std::vector<std::size_t> frameOffsets;
+    std::size_t frames = 0;
+    CursorFrames cursorFrames{startSourceList(input)};
+    FindingsSeen seen{input};
+    FindingQueue queue{[&](const Finding& finding) {
+        const bool ofAFile = finding.message.rfind("frame file ", 0) == 0;
+        if (seen.count > 0) {
+            require(seen.lastOffset <= finding.offset, "the findings come in the order of their places");
+            require(seen.lastOffset < finding.offset || ofAFile || !seen.lastOfAFile,
+                    "at one place, the findings of the list come before the frame file's");
+        }
+        if (ofAFile) {
+            require(seen.fileFindings < frameOffsets.size() && frameOffsets[seen.fileFindings] == finding.offset,
+                    "each frame's file finding stands at the frame, in order");
+            ++seen.fileFindings;
+        }
+        if (finding.severity == Severity::error) {
+            ++seen.errors;
+            require(finding.offset == compiled.strayFrameOffset, "the error stands where the compiler stopped");
+        }
+        seen.line.clear();
+        formatFinding(seen.line, "DefI.txt", input, seen.places, finding);
+        for (std::size_t i = 0; i < seen.line.size(); ++i) {
+            const char c = seen.line[i];
+            require(i + 1 < seen.line.size() ? c >= 0x20 && c < 0x7F : c == '\n',
+                    "a finding is one line of printable ASCII");
+        }
+        ++seen.count;
+        seen.lastOffset = finding.offset;
+        seen.lastOfAFile = ofAFile;
+    }};
     checkSourceList(input, table, queue, [&](std::string_view name, std::size_t offset) {
-        frames.push_back({name, offset});
+        // Whether it walks a run line by line or token by token, the checker
+        // sees the cursor's own frame names, where they stand.
+        SourceToken token;
+        require(nextCursorFrame(cursorFrames, token) && token.name == name && token.offset == offset,
+                "the checker's frame names are the cursor's, in order, where they stand");
+        ++frames;
+        if (frameOffsets.size() == seen.fileFindings) {
+            frameOffsets.clear();
+            seen.fileFindings = 0;
+        }
+        frameOffsets.push_back(offset);
         queueFinding(queue, FindingSource::frameFile,
                      {offset, Severity::warning, "frame file " + quotedToken(name) + " does not exist"});
     });
     require(queue.pending.empty(), "the checker hands on every finding");
     require(queue.mostPending <= 5, "the checker holds at most five findings at once");
+    SourceToken token;
+    require(!nextCursorFrame(cursorFrames, token), "the checker keeps no frame name the cursor does not read");
 
-    const bool refused = compiled.strayFrameLine > 0;
     require(table.strayFrameLine == compiled.strayFrameLine && table.strayFrame == compiled.strayFrame
                 && table.strayFrameOffset == compiled.strayFrameOffset,
             "read on or not, the list has the same stray frame");
@@ -65,60 +133,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                     "a list with no stray frame gives the same animations whether read on or not");
         }
     }
-
-    std::size_t errors = 0;
-    std::size_t fileFinding = 0;
-    for (std::size_t i = 0; i < findings.size(); ++i) {
-        const Finding& finding = findings[i];
-        const bool ofAFile = finding.message.rfind("frame file ", 0) == 0;
-        if (i > 0) {
-            require(findings[i - 1].offset <= finding.offset, "the findings come in the order of their places");
-            require(findings[i - 1].offset < finding.offset || ofAFile
-                        || findings[i - 1].message.rfind("frame file ", 0) != 0,
-                    "at one place, the findings of the list come before the frame file's");
-        }
-        if (ofAFile) {
-            require(fileFinding < frames.size() && frames[fileFinding].offset == finding.offset,
-                    "each frame's file finding stands at the frame, in order");
-            ++fileFinding;
-        }
-        if (finding.severity == Severity::error) {
-            ++errors;
-            require(finding.offset == compiled.strayFrameOffset, "the error stands where the compiler stopped");
-        }
-    }
-    require(fileFinding == frames.size(), "each frame the checker gives has its file finding");
-    require(errors == (refused ? 1u : 0u), "the checker reports one error exactly when the compiler refuses the list");
-    require(static_cast<std::int64_t>(frames.size()) == table.spriteCount,
+    require(seen.fileFindings == frameOffsets.size(), "each frame the checker gives has its file finding");
+    require(seen.errors == (refused ? 1u : 0u), "the checker reports one error exactly when the compiler refuses the list");
+    require(static_cast<std::int64_t>(frames) == table.spriteCount,
             "the checker keeps one frame name for each frame of the table");
-    // Whether it walks a run line by line or token by token, the checker
-    // sees the cursor's own frame names, where they stand.
-    SourceCursor cursor = startSourceList(input);
-    SourceToken token;
-    std::size_t frame = 0;
-    bool headerSeen = false;
-    while (nextToken(cursor, token)) {
-        headerSeen |= token.kind == TokenKind::header;
-        if (headerSeen && token.kind == TokenKind::frameName) {
-            require(frame < frames.size() && frames[frame].name == token.name
-                        && frames[frame].offset == token.offset,
-                    "the checker's frame names are the cursor's, in order, where they stand");
-            ++frame;
-        }
-    }
-    require(frame == frames.size(), "the checker keeps no frame name the cursor does not read");
     for (const AnimRecord& record : table.records)
         require(record.offset < input.size() && input[record.offset] == '#', "each animation's header is where the table says");
-
-    std::string lines;
-    PlaceCounter places;
-    for (const Finding& finding : findings)
-        formatFinding(lines, "DefI.txt", input, places, finding);
-    std::size_t count = 0;
-    for (char c : lines) {
-        require(c == '\n' || (c >= 0x20 && c < 0x7F), "a finding is printable ASCII");
-        count += c == '\n';
-    }
-    require(count == findings.size(), "a finding takes exactly one line");
     return 0;
 }
