@@ -1,5 +1,5 @@
-// What the compiler tells the user without arguments, in French, in
-// Windows-1252 bytes.
+// What the compiler tells the user without arguments, in French: spelt here
+// in Windows-1252 bytes, written in the bytes the locale reads (messageText).
 #pragma once
 
 #include <cstdint>
