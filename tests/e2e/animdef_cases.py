@@ -559,9 +559,9 @@ CASES += [
     # A refused list: its place as LIST:LINE:COLUMN, status 1, nothing written.
     {"name": "stray_frame_at_its_line_and_column",
      "args": ["enemy.txt"],
-     "given": {"enemy.txt": b"\n\n  lost.png other.png\n#a 1 x\n", "Def.txt": OLD_DEFINITION_FILE},
+     "given": {"enemy.txt": b"\n\n    lost.png other.png\n#a 1 x\n", "Def.txt": OLD_DEFINITION_FILE},
      "status": 1, "stdout": b"",
-     "stderr": b'enemy.txt:3:3: error: frame name "lost.png" comes before the first header\n'},
+     "stderr": b'enemy.txt:3:5: error: frame name "lost.png" comes before the first header\n'},
     {"name": "list_and_definition_file_in_other_folders",
      "args": ["-o", "out/Def.txt", "sprites/enemy.txt"],
      "given": {"sprites/enemy.txt": b"#a 1 x\n", "out/Def.txt": OLD_DEFINITION_FILE},
