@@ -52,7 +52,7 @@ std::string definitionBeside(const std::string& list)
 }
 
 // Whether the paths lead to one file, whatever their spelling or links.
-bool sameFile(const std::string& a, const std::string& b)
+bool leadToOneFile(const std::string& a, const std::string& b)
 {
     FileIdentity first, second;
     return fileIdentity(a, first) && fileIdentity(b, second) && sameFile(first, second);
@@ -91,7 +91,7 @@ int compileAsAsked(const std::vector<std::string>& args, Options& options, Check
     if (options.definition.empty())
         options.definition = definitionBeside(options.list);
 
-    if (sameFile(options.definition, options.list)) {
+    if (leadToOneFile(options.definition, options.list)) {
         print(err, std::string(programName) + ": the definition file " + quotedText(options.definition)
                        + " would replace the source list " + quotedText(options.list) + "\n");
         return 1;
