@@ -28,6 +28,7 @@ struct OpenList {
     }
 };
 
+// The outcome of a failure other than a stray frame, with its errno value.
 CompileOutcome failed(CompileFailure failure, int error = 0)
 {
     return {failure, error, {}, 0, 0};
