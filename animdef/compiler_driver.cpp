@@ -7,6 +7,7 @@
 #include "source_list_reader.h"
 #include "wait_for_key.h"
 
+#include <cerrno>
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
@@ -16,9 +17,6 @@
 #include <system_error>
 
 namespace {
-
-constexpr const char* sourceListName = "DefI.txt";
-constexpr const char* definitionFileName = "Def.txt";
 
 // The source list, open for reading; closed when the guard goes.
 struct OpenList {
@@ -30,83 +28,120 @@ struct OpenList {
     }
 };
 
-// Compiles the source list into the definition file. Returns the failure's
-// message, or nothing on success; the list is closed, and an unfinished
-// replacement abandoned, before it returns.
-std::string compile()
+// The outcome of a failure other than a stray frame, with its errno value.
+CompileOutcome failed(CompileFailure failure, int error = 0)
 {
-    OpenList list{std::fopen(sourceListName, "r")};
+    return {failure, error, {}, 0, 0};
+}
+
+// Compiles the list at `listPath` into the definition file at
+// `definitionPath`; the list is closed, and an unfinished replacement
+// abandoned, before it returns.
+CompileOutcome compile(const std::string& listPath, const std::string& definitionPath)
+{
+    errno = 0;
+    OpenList list{std::fopen(listPath.c_str(), "r")};
     if (!list.stream)
-        return std::string(sourceListError);
+        return failed(CompileFailure::listUnreadable, errno);
     const FileStamp listStamp = stampOf(list.stream);
     SourceBlocks source = blocksOf(list.stream);
     std::error_code unknown;
-    std::uintmax_t listSize = std::filesystem::file_size(sourceListName, unknown);
+    std::uintmax_t listSize = std::filesystem::file_size(listPath, unknown);
     if (unknown)
         listSize = 0;
-    // A Def.txt that is the list itself, under a second name, is written in
-    // place, and the list is copied to a temporary file for the writing.
-    bool sameFile = std::filesystem::equivalent(sourceListName, definitionFileName, unknown) && !unknown;
-    bool inPlace = sameFile || replacesInPlace(definitionFileName);
+    // A definition file that is the list itself, under a second name, is
+    // written in place, and the list is copied to a temporary file for the writing.
+    bool sameFile = std::filesystem::equivalent(listPath, definitionPath, unknown) && !unknown;
+    bool inPlace = sameFile || replacesInPlace(definitionPath);
 
-    // One reading when Def.txt is replaced through a temporary file: the
+    // One reading when the file is replaced through a temporary file: the
     // names go out as they are read. Else the list is read for the table
-    // alone first, so that its own faults are reported first, and a Def.txt
+    // alone first, so that its own faults are reported first, and a file
     // written in place is opened (emptied) only once the whole list is read
     // and accepted.
     AnimTable table;
     PendingReplacement replacement;
-    std::FILE* out = inPlace ? nullptr : beginReplacement(replacement.file, definitionFileName);
+    std::FILE* out = inPlace ? nullptr : beginReplacement(replacement.file, definitionPath);
     bool written = false;
     if (out) {
+        errno = 0;
         WriteOutcome outcome = readAndWriteDefinitionFile(out, source, table, listSize);
         if (outcome == WriteOutcome::outputFailed)
-            return std::string(definitionFileError);
+            return failed(CompileFailure::definitionUnwritable, errno);
         written = outcome == WriteOutcome::written;
     } else {
         source.keepBytes |= sameFile;
         table = readSourceList(source);
     }
     if (table.unreadable)
-        return std::string(sourceListError);
+        return failed(CompileFailure::listUnreadable, source.error);
     if (table.strayFrameLine > 0)
-        return strayFrameError(table.strayFrameLine, table.strayFrame);
+        return {CompileFailure::strayFrame, 0, table.strayFrame, table.strayFrameLine, table.strayFrameColumn};
 
     // Nothing written yet, or the count needed another width than the room
     // left for it: the file is written anew, from a second reading.
     if (!written) {
         abandonReplacement(replacement.file);
         if (!rewindBlocks(source))
-            return std::string(sourceListError);
+            return failed(CompileFailure::listUnreadable, source.error);
         // A list read again from its file must not have changed since it
-        // was opened, so that a change is told before Def.txt is emptied.
+        // was opened, so that a change is told before the file is emptied.
         if (inPlace && !source.keepBytes && !sameStamp(listStamp, stampOf(list.stream)))
-            return std::string(sourceListError);
-        out = beginReplacement(replacement.file, definitionFileName);
+            return failed(CompileFailure::listChanged);
+        errno = 0;
+        out = beginReplacement(replacement.file, definitionPath);
         if (!out)
-            return std::string(definitionFileError);
+            return failed(CompileFailure::definitionUnwritable, errno);
+        errno = 0;
         WriteOutcome outcome = writeDefinitionFile(out, table, source);
         if (outcome == WriteOutcome::sourceChanged)
-            return std::string(sourceListError);
+            return failed(CompileFailure::listChanged);
         if (outcome != WriteOutcome::written)
-            return std::string(definitionFileError);
+            return failed(CompileFailure::definitionUnwritable, errno);
     }
+    errno = 0;
     if (!commitReplacement(replacement.file))
-        return std::string(definitionFileError);
+        return failed(CompileFailure::definitionUnwritable, errno);
     return {};
 }
 
+// The French message of a failure, in the bytes the locale reads.
+std::string frenchMessage(const CompileOutcome& outcome)
+{
+    switch (outcome.failure) {
+    case CompileFailure::none:
+        return {};
+    case CompileFailure::listUnreadable:
+    case CompileFailure::listChanged:
+        return sourceListError();
+    case CompileFailure::strayFrame:
+        return strayFrameError(outcome.strayLine, outcome.strayFrame);
+    case CompileFailure::definitionUnwritable:
+        break;
+    }
+    return definitionFileError();
+}
+
 } // namespace
+
+CompileOutcome compileSourceList(const std::string& listPath, const std::string& definitionPath)
+{
+    try {
+        return compile(listPath, definitionPath);
+    } catch (const std::bad_alloc&) {
+        // The memory ran out reading the list: its guards have closed it and
+        // removed the temporary file as the stack unwound.
+        return failed(CompileFailure::listUnreadable, ENOMEM);
+    }
+}
 
 int runCompiler()
 {
     std::string message;
     try {
-        message = compile();
+        message = frenchMessage(compileSourceList("DefI.txt", "Def.txt"));
     } catch (const std::bad_alloc&) {
-        // The memory ran out reading the list: its guards have closed it and
-        // removed the temporary file as the stack unwound.
-        message = sourceListError;
+        message = sourceListError();
     }
     if (!message.empty()) {
         std::fwrite(message.data(), 1, message.size(), stdout);

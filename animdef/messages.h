@@ -1,4 +1,5 @@
-// What the compiler tells the user, in Windows-1252 bytes.
+// What the compiler tells the user without arguments, in French: spelt here
+// in Windows-1252 bytes, written in the bytes the locale reads (messageText).
 #pragma once
 
 #include <cstdint>
@@ -6,11 +7,12 @@
 #include <string_view>
 
 // The source list cannot be opened or read.
-inline constexpr std::string_view sourceListError = "Erreur d'ouverture du ficher \"DefI.txt\"\n";
+std::string sourceListError();
 
 // The definition file cannot be opened, written or closed.
-inline constexpr std::string_view definitionFileError = "Erreur lors de l'\xE9" "criture de Def.txt\n";
+std::string definitionFileError();
 
 // A frame name stands before the first header, on `line` (counted from 1);
-// its control bytes are shown as \xNN, its other bytes as they are.
+// its control bytes are shown as \xNN, its other bytes as they are, never
+// converted.
 std::string strayFrameError(std::int64_t line, std::string_view name);

@@ -27,7 +27,8 @@ struct AnimTable {
     // A frame name met before the first header, which leaves the table
     // unwritable; the reading stopped there, unless it was to read on past
     // the stray frames (the first one is then the one recorded).
-    std::string strayFrame;           // its name
-    std::int64_t strayFrameLine = 0;  // its line, counted from 1; 0 when there is none
-    std::size_t strayFrameOffset = 0; // where its token begins in the list
+    std::string strayFrame;            // its name
+    std::int64_t strayFrameLine = 0;   // its line, counted from 1; 0 when there is none
+    std::int64_t strayFrameColumn = 0; // its column in bytes, counted from 1
+    std::size_t strayFrameOffset = 0;  // where its token begins in the list
 };

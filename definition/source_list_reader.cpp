@@ -10,7 +10,9 @@ void recordStrayFrame(SourceReading& reading, std::string_view block, std::size_
     while (nextToken(names, token) && token.kind != TokenKind::frameName) {
     }
     reading.table.strayFrame = token.name;
-    reading.table.strayFrameLine = advancePlace(reading.places, block, offset, offset + token.offset).line;
+    TextPlace place = advancePlace(reading.places, block, offset, offset + token.offset);
+    reading.table.strayFrameLine = place.line;
+    reading.table.strayFrameColumn = place.column;
     reading.table.strayFrameOffset = offset + token.offset;
 }
 

@@ -2,6 +2,7 @@
 
 #include "failure_message.h"
 #include "frame_names.h"
+#include "message_text.h"
 
 #include <cerrno>
 #include <new>
@@ -9,10 +10,10 @@
 
 namespace {
 
-// Shows the question; false when it could not be written.
+// Shows the question, in the bytes the locale reads; false when it could not be written.
 bool ask(std::FILE* out, const char* question)
 {
-    return std::fputs(question, out) != EOF && std::fflush(out) == 0;
+    return std::fputs(messageText(question).c_str(), out) != EOF && std::fflush(out) == 0;
 }
 
 } // namespace

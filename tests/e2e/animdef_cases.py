@@ -1,13 +1,19 @@
 """End-to-end cases of animdef.
 
 Each case runs animdef in a fresh empty folder that holds `given` (file name
-to bytes, or DIRECTORY), with no standard input, and expects exit status 0,
-exactly `stdout` on standard output (nothing on standard error) and exactly
-`after` in the folder: every file there, subfolders' files named by their
+to bytes, or DIRECTORY), with no standard input, and expects exit status
+`status` (0 when absent), exactly `stdout` on standard output, `stderr` on
+standard error (empty when absent) and exactly `after` in the folder: every file there, subfolders' files named by their
 path, with its bytes (`...` for a file left as given; `given` unchanged when
 `after` is absent). Bytes are as on Linux; on Windows every "\\n" written is
 "\\r\\n", and a message is followed by the command interpreter's pause
-prompt. A file may also be a symlink(target), or hard_link(name): a second
+prompt. With `args` (the modern mode) no pause follows, standard error is
+compared on Windows too, and each "/" of an argument is a "\\" there, in
+the arguments and where the outputs name them. The runner pins the locale
+to C (LC_ALL=C); `env` sets other variables, None removing one, and
+`stdout_on_windows` is what standard output holds on Windows instead of
+`stdout` (the French messages stay Windows-1252 there whatever the
+locale). A file may also be a symlink(target), or hard_link(name): a second
 name of the file named before it. The program runs with SIGPIPE and SIGXFSZ
 at their default. Optional:
 - `args` (command-line arguments), `env` (extra environment);
@@ -31,6 +37,9 @@ or (bytes, times): a file written piece after piece (a run of NULs left as
 a hole), or a FIFO that the runner feeds while the program runs and that
 shows as FIFO after the run.
 """
+
+import re
+from pathlib import Path
 
 DIRECTORY = "directory"
 FIFO = "fifo"
@@ -106,11 +115,6 @@ CASES = [
      "after": {"DefI.txt": ..., "Def.txt": b"SPRITES 6\n\nhero/run_0.png\nhero/run_1.png\nhero/run_2.png\n"
                                           b"hero/run_3.png\nhero/run_4.png\nhero/run_5.png\n\n"
                                           b"ANIM run 0 5 0.080000\n"}},
-    {"name": "arguments_change_nothing",
-     "args": ["--help", "Other.txt"],
-     "given": {"DefI.txt": b"#walk 0.1 w0.png w1.png w2.png #jump 0.25 j0.png j1.png\n"},
-     "stdout": b"",
-     "after": {"DefI.txt": ..., "Def.txt": WALK_AND_JUMP}},
     {"name": "existing_definition_file_replaced_whole",
      "given": {"DefI.txt": b"#a 1\nx\n", "Def.txt": b"SPRITES 99\n\n" + b"old.png\n" * 50},
      "stdout": b"",
@@ -409,4 +413,262 @@ CASES = [
      "stdout": b"",
      "after": {"DefI.txt": ..., "Def.txt": b"SPRITES 12\n\n" + b"".join(b"f%d\n" % i for i in range(12))
                + b"\nANIM a 0 11 1.000000\n"}},
+]
+
+# The French messages in a locale that uses UTF-8: the same text in UTF-8
+# bytes, the names between their quotes as the list holds them; Windows-1252
+# in any other locale, and always on Windows.
+UTF8_WRITE_ERROR = b"Erreur lors de l'\xc3\xa9criture de Def.txt\n"
+
+
+def utf8_stray(line, name):
+    return (b'Erreur dans "DefI.txt", ligne ' + str(line).encode() + b" : l'image \"" + name
+            + b'" pr\xc3\xa9c\xc3\xa8de le premier en-t\xc3\xaate\n')
+
+
+UTF8_NAME = "h\u00e9ros.png".encode()
+
+CASES += [
+    {"name": "utf8_locale_writes_the_messages_in_utf8",
+     "env": {"LC_ALL": "C.UTF-8"},
+     "given": {"DefI.txt": UTF8_NAME + b"\n#a 1 x\n", "Def.txt": OLD_DEFINITION_FILE},
+     "stdout": utf8_stray(1, UTF8_NAME),
+     "stdout_on_windows": stray(1, UTF8_NAME)},
+    {"name": "utf8_locale_leaves_the_bytes_of_a_name_as_they_are",
+     "env": {"LC_ALL": "C.UTF-8"},
+     "given": {"DefI.txt": b"h\xe9ros\x01\x80.png #a 1 x\n"},
+     "stdout": utf8_stray(1, b"h\xe9ros\\x01\x80.png"),
+     "stdout_on_windows": stray(1, b"h\xe9ros\\x01\x80.png")},
+    {"name": "utf8_locale_write_error",
+     "env": {"LC_ALL": "C.UTF-8"},
+     "given": {"DefI.txt": b"#a 1 x\n", "Def.txt": DIRECTORY},
+     "stdout": UTF8_WRITE_ERROR,
+     "stdout_on_windows": WRITE_ERROR},
+    # The open message is ASCII, its "ficher" kept as scripts match it.
+    {"name": "utf8_locale_open_error_keeps_its_bytes",
+     "env": {"LC_ALL": "C.UTF-8"},
+     "given": {},
+     "stdout": OPEN_ERROR},
+    # The locale for characters, as setlocale reads it: LC_ALL, else
+    # LC_CTYPE, else LANG.
+    {"name": "utf8_locale_from_lang",
+     "env": {"LC_ALL": None, "LC_CTYPE": None, "LANG": "C.UTF-8"},
+     "given": {"DefI.txt": b"#a 1 x\n", "Def.txt": DIRECTORY},
+     "stdout": UTF8_WRITE_ERROR,
+     "stdout_on_windows": WRITE_ERROR},
+    {"name": "utf8_locale_from_lc_ctype_over_lang",
+     "env": {"LC_ALL": None, "LC_CTYPE": "C.UTF-8", "LANG": "C"},
+     "given": {"DefI.txt": b"#a 1 x\n", "Def.txt": DIRECTORY},
+     "stdout": UTF8_WRITE_ERROR,
+     "stdout_on_windows": WRITE_ERROR},
+    {"name": "c_locale_from_lc_ctype_over_lang",
+     "env": {"LC_ALL": None, "LC_CTYPE": "C", "LANG": "C.UTF-8"},
+     "given": {"DefI.txt": b"#a 1 x\n", "Def.txt": DIRECTORY},
+     "stdout": WRITE_ERROR},
+    {"name": "c_locale_from_lc_all_over_lc_ctype",
+     "env": {"LC_ALL": "C", "LC_CTYPE": "C.UTF-8", "LANG": "C.UTF-8"},
+     "given": {"DefI.txt": b"x #a 1\n"},
+     "stdout": stray(1, b"x")},
+    # The locale changes the messages' bytes, not how numbers are written.
+    {"name": "utf8_locale_writes_the_same_definition_file",
+     "env": {"LC_ALL": "C.UTF-8"},
+     "given": {"DefI.txt": b"#walk 0.1\nw0.png\nw1.png\nw2.png\n#jump 0.25\nj0.png\nj1.png\n"},
+     "stdout": b"",
+     "after": {"DefI.txt": ..., "Def.txt": WALK_AND_JUMP}},
+]
+
+# With arguments, animdef is a build step: `animdef [-o DEFINITION] [LIST]`.
+# It prints nothing when it writes the definition file, never waits, and
+# tells a failure on standard error in English, naming the files given,
+# with status 1 (nothing written) or 2 (a bad command line).
+USAGE = b"usage: animdef [-o DEFINITION] [LIST]\n"
+HELP = (USAGE
+        + b"Compiles the source list LIST (DefI.txt by default) into the definition\n"
+        b"file DEFINITION, replaced whole or left as it was. Prints nothing when it\n"
+        b"succeeds and never waits: a build step. Without arguments, animdef compiles\n"
+        b"DefI.txt into Def.txt with its French messages and status 0.\n"
+        b"\n"
+        b"  -o DEFINITION  write the definition file to DEFINITION (default: Def.txt\n"
+        b"                 in LIST's folder); never the list itself\n"
+        b"  --help         print this help and exit\n"
+        b"  --version      print the version and exit\n"
+        b"\n"
+        b"Exit status: 0 when the definition file is written, 1 when nothing is\n"
+        b"written (the list is refused or cannot be read, the definition file cannot\n"
+        b"be written), 2 for a bad command line.\n")
+VERSION = re.search(r"project\([^)]*VERSION (\S+)", (Path(__file__).resolve().parents[2] / "CMakeLists.txt").read_text()).group(1)
+WALK_AND_JUMP_LIST = b"#walk 0.1\nw0.png\nw1.png\nw2.png\n#jump 0.25\nj0.png\nj1.png\n"
+
+
+def usage_error(message):
+    return b"animdef: " + message + b"\n" + USAGE
+
+
+def cannot(verb, path, reason):
+    return b"animdef: cannot " + verb + b' "' + path + b'": ' + reason + b"\n"
+
+
+CASES += [
+    # --help and --version print and touch no file, whatever else is given.
+    {"name": "help_touches_no_file",
+     "args": ["--help", "Other.txt"],
+     "given": {"DefI.txt": WALK_AND_JUMP_LIST, "Def.txt": OLD_DEFINITION_FILE},
+     "stdout": HELP},
+    {"name": "version_touches_no_file",
+     "args": ["--version"],
+     "given": {"DefI.txt": WALK_AND_JUMP_LIST},
+     "stdout": b"animdef " + VERSION.encode() + b"\n"},
+    {"name": "help_to_a_closed_reader",
+     "args": ["--help"], "stdout_read_limit": 0, "posix_only": True,
+     "given": {"DefI.txt": WALK_AND_JUMP_LIST},
+     "status": 2, "stdout": b"", "stderr": b"animdef: cannot write standard output: Broken pipe\n"},
+
+    # The list and the definition file: the same bytes as without arguments.
+    {"name": "list_named_writes_the_same_bytes",
+     "args": ["DefI.txt"],
+     "given": {"DefI.txt": WALK_AND_JUMP_LIST, "Def.txt": OLD_DEFINITION_FILE},
+     "stdout": b"",
+     "after": {"DefI.txt": ..., "Def.txt": WALK_AND_JUMP}},
+    {"name": "definition_file_beside_the_list",
+     "args": ["enemy/walk.txt"],
+     "given": {"DefI.txt": b"#a 1 x\n", "enemy/walk.txt": WALK_AND_JUMP_LIST},
+     "stdout": b"",
+     "after": {"DefI.txt": ..., "enemy": DIRECTORY, "enemy/walk.txt": ..., "enemy/Def.txt": WALK_AND_JUMP}},
+    {"name": "definition_file_given",
+     "args": ["-o", "out/Game.def", "enemy.txt"],
+     "given": {"enemy.txt": WALK_AND_JUMP_LIST, "out": DIRECTORY},
+     "stdout": b"",
+     "after": {"enemy.txt": ..., "out": DIRECTORY, "out/Game.def": WALK_AND_JUMP}},
+    {"name": "definition_file_given_for_the_default_list",
+     "args": ["-o", "Other.txt"],
+     "given": {"DefI.txt": WALK_AND_JUMP_LIST, "Def.txt": OLD_DEFINITION_FILE},
+     "stdout": b"",
+     "after": {"DefI.txt": ..., "Def.txt": ..., "Other.txt": WALK_AND_JUMP}},
+    {"name": "dash_dash_ends_the_options",
+     "args": ["--", "-o"],
+     "given": {"-o": WALK_AND_JUMP_LIST},
+     "stdout": b"",
+     "after": {"-o": ..., "Def.txt": WALK_AND_JUMP}},
+    {"name": "large_list_written_through_the_same_replace",
+     "args": ["DefI.txt"],
+     "given": {"DefI.txt": b"#a 1\n" + b"x\n" * 262200 + b"y" * 1500000 + b"\n", "keep": hard_link("DefI.txt")},
+     "stdout": b"",
+     "after": {"DefI.txt": ..., "keep": hard_link("DefI.txt"),
+               "Def.txt": b"SPRITES 262201\n\n" + b"x\n" * 262200 + b"y" * 1500000 + b"\n\nANIM a 0 262200 1.000000\n"}},
+
+    # A refused list: its place as LIST:LINE:COLUMN, status 1, nothing written.
+    {"name": "stray_frame_at_its_line_and_column",
+     "args": ["enemy.txt"],
+     "given": {"enemy.txt": b"\n\n    lost.png other.png\n#a 1 x\n", "Def.txt": OLD_DEFINITION_FILE},
+     "status": 1, "stdout": b"",
+     "stderr": b'enemy.txt:3:5: error: frame name "lost.png" comes before the first header\n'},
+    {"name": "list_and_definition_file_in_other_folders",
+     "args": ["-o", "out/Def.txt", "sprites/enemy.txt"],
+     "given": {"sprites/enemy.txt": b"#a 1 x\n", "out/Def.txt": OLD_DEFINITION_FILE},
+     "stdout": b"", "stderr": b"",
+     "after": {"sprites": DIRECTORY, "sprites/enemy.txt": ..., "out": DIRECTORY, "out/Def.txt": NEW_DEFINITION_FILE}},
+    {"name": "stray_frame_name_quoted_as_ascii",
+     "args": ["DefI.txt"],
+     "given": {"DefI.txt": b"\xef\xbb\xbfh\xe9ros\x1b[2J.png #a 1 x\n"},
+     "status": 1, "stdout": b"",
+     "stderr": b'DefI.txt:1:1: error: frame name "h\\xe9ros\\x1b[2J.png" comes before the first header\n'},
+    {"name": "stray_frame_after_a_nul_run",
+     "args": ["DefI.txt"], "memory_limit": MEMORY_LIMIT, "posix_only": True,
+     "given": {"DefI.txt": long_file(b"\n", (NUL_MEGABYTE, 300), b"\n\n  stray\n#a 1\n"), "Def.txt": OLD_DEFINITION_FILE},
+     "status": 1, "stdout": b"",
+     "stderr": b'DefI.txt:4:3: error: frame name "stray" comes before the first header\n'},
+    {"name": "stray_frame_keeps_a_definition_file_written_in_place",
+     "args": ["DefI.txt"],
+     "given": {"DefI.txt": b"lost\n#a 1 x\n",
+               "Def.txt": OLD_DEFINITION_FILE, "keep": hard_link("Def.txt")},
+     "status": 1, "stdout": b"",
+     "stderr": b'DefI.txt:1:1: error: frame name "lost" comes before the first header\n'},
+    {"name": "control_bytes_of_the_list_path_shown_escaped",
+     "args": ["\x1b]0;x\x07.txt"], "posix_only": True,
+     "given": {"\x1b]0;x\x07.txt": b"lost #a 1\n"},
+     "status": 1, "stdout": b"",
+     "stderr": b'\\x1b]0;x\\x07.txt:1:1: error: frame name "lost" comes before the first header\n'},
+
+    # Files that cannot be read or written: the kit's message with the system's reason.
+    {"name": "list_that_cannot_be_read",
+     "args": ["sprites/missing.txt"],
+     "given": {"Def.txt": OLD_DEFINITION_FILE},
+     "status": 1, "stdout": b"", "stderr": cannot(b"read", b"sprites/missing.txt", b"No such file or directory")},
+    {"name": "list_that_is_a_folder",
+     "args": ["sprites"], "posix_only": True,
+     "given": {"sprites": DIRECTORY},
+     "status": 1, "stdout": b"", "stderr": cannot(b"read", b"sprites", b"Is a directory")},
+    {"name": "definition_file_that_is_a_folder",
+     "args": ["-o", "out", "DefI.txt"], "posix_only": True,
+     "given": {"DefI.txt": b"#a 1 x\n", "out": DIRECTORY},
+     "status": 1, "stdout": b"", "stderr": cannot(b"write", b"out", b"Is a directory")},
+    {"name": "definition_file_in_no_folder",
+     "args": ["-o", "missing/Def.txt"],
+     "given": {"DefI.txt": b"#a 1 x\n"},
+     "status": 1, "stdout": b"", "stderr": cannot(b"write", b"missing/Def.txt", b"No such file or directory")},
+    {"name": "definition_file_read_only_for_the_user_with_arguments",
+     "args": ["DefI.txt"], "user": "nobody", "posix_only": True,
+     "given": {"DefI.txt": b"#a 1 x\n", "Def.txt": OLD_DEFINITION_FILE},
+     "modes": {".": 0o777, "DefI.txt": 0o644, "Def.txt": 0o644},
+     "status": 1, "stdout": b"", "stderr": cannot(b"write", b"Def.txt", b"Permission denied"),
+     "modes_after": {"Def.txt": 0o644}},
+    {"name": "write_fails_midway_with_arguments",
+     "args": ["DefI.txt"], "file_size_limit": 64, "posix_only": True,
+     "given": {"DefI.txt": LONG_SOURCE_LIST, "Def.txt": OLD_DEFINITION_FILE},
+     "status": 1, "stdout": b"", "stderr": cannot(b"write", b"Def.txt", b"File too large")},
+    {"name": "token_beyond_the_memory_limit_with_arguments",
+     "args": ["DefI.txt"], "memory_limit": MEMORY_LIMIT, "posix_only": True,
+     "given": {"DefI.txt": long_file(b"#a 1\n", (b"a" * MEGABYTE, 100), b"\n"), "Def.txt": OLD_DEFINITION_FILE},
+     "status": 1, "stdout": b"", "stderr": cannot(b"read", b"DefI.txt", b"Cannot allocate memory")},
+
+    # The definition file is never the list itself, under any name.
+    {"name": "definition_file_that_is_the_list",
+     "args": ["-o", "DefI.txt", "DefI.txt"],
+     "given": {"DefI.txt": WALK_AND_JUMP_LIST},
+     "status": 1, "stdout": b"",
+     "stderr": b'animdef: the definition file "DefI.txt" would replace the source list "DefI.txt"\n'},
+    {"name": "definition_file_that_is_the_list_under_another_spelling",
+     "args": ["-o", "./sprites/../DefI.txt"],
+     "given": {"DefI.txt": WALK_AND_JUMP_LIST, "sprites": DIRECTORY},
+     "status": 1, "stdout": b"",
+     "stderr": b'animdef: the definition file "./sprites/../DefI.txt" would replace the source list "DefI.txt"\n'},
+    {"name": "definition_file_that_is_a_hard_link_to_the_list",
+     "args": ["DefI.txt"],
+     "given": {"Def.txt": WALK_AND_JUMP_LIST, "DefI.txt": hard_link("Def.txt")},
+     "status": 1, "stdout": b"",
+     "stderr": b'animdef: the definition file "Def.txt" would replace the source list "DefI.txt"\n'},
+    {"name": "definition_file_that_is_a_symbolic_link_to_the_list",
+     "args": ["DefI.txt"], "posix_only": True,
+     "given": {"DefI.txt": WALK_AND_JUMP_LIST, "Def.txt": symlink("DefI.txt")},
+     "status": 1, "stdout": b"",
+     "stderr": b'animdef: the definition file "Def.txt" would replace the source list "DefI.txt"\n'},
+
+    # Usage errors: status 2, nothing read or written; one anywhere wins over --help.
+    {"name": "unknown_option",
+     "args": ["--force"],
+     "given": {"DefI.txt": WALK_AND_JUMP_LIST},
+     "status": 2, "stdout": b"", "stderr": usage_error(b'unknown option "--force"')},
+    {"name": "usage_error_wins_over_help",
+     "args": ["--help", "--force"],
+     "given": {"DefI.txt": WALK_AND_JUMP_LIST},
+     "status": 2, "stdout": b"", "stderr": usage_error(b'unknown option "--force"')},
+    {"name": "output_option_without_its_value",
+     "args": ["DefI.txt", "-o"],
+     "given": {"DefI.txt": WALK_AND_JUMP_LIST},
+     "status": 2, "stdout": b"", "stderr": usage_error(b'option "-o" needs a definition')},
+    {"name": "output_option_given_twice",
+     "args": ["-o", "a.txt", "-o", "b.txt"],
+     "given": {"DefI.txt": WALK_AND_JUMP_LIST},
+     "status": 2, "stdout": b"", "stderr": usage_error(b'option "-o" given twice')},
+    {"name": "second_list",
+     "args": ["DefI.txt", "Other.txt"],
+     "given": {"DefI.txt": WALK_AND_JUMP_LIST},
+     "status": 2, "stdout": b"", "stderr": usage_error(b'extra operand "Other.txt"')},
+
+    # The modern mode's messages are English whatever the locale.
+    {"name": "utf8_locale_leaves_the_modern_messages_as_they_are",
+     "args": ["DefI.txt"], "env": {"LC_ALL": "C.UTF-8"},
+     "given": {"DefI.txt": UTF8_NAME + b" #a 1\n"},
+     "status": 1, "stdout": b"",
+     "stderr": b'DefI.txt:1:1: error: frame name "h\\xc3\\xa9ros.png" comes before the first header\n'},
 ]

@@ -6,8 +6,9 @@ Linux; on Windows every "\\n" written is "\\r\\n" (the answers are given as
 they stand). Optional: `stdout_read_limit` (the reader of standard output
 takes that many bytes of `stdout`, then closes its end; 0 closes it before
 the run): framelist then stops writing, with no message and status 0;
-`stderr` (what standard error must hold, empty when absent); `memory_limit`
-and `posix_only`, as animdef's cases tell.
+`stderr` (what standard error must hold, empty when absent); `env`,
+`memory_limit` and `posix_only`, as animdef's cases tell (the locale is
+pinned to C unless `env` sets it).
 """
 
 PROMPTS = (b"Rentrer le nom du sprite avant le numero et sans le format : \n"
@@ -103,4 +104,17 @@ CASES += [
      "memory_limit": 64 << 20, "posix_only": True,
      "stdout": PROMPTS[:PROMPTS.index(b"\n") + 1],
      "stderr": b"framelist: cannot read standard input: Cannot allocate memory\n"},
+]
+
+# The prompts follow the locale as animdef's messages do (they are ASCII, so
+# their bytes stay), and the answers' bytes go into the names unconverted.
+CASES += [
+    {"name": "utf8_locale_keeps_the_prompts_and_the_names_bytes",
+     "env": {"LC_ALL": "C.UTF-8"},
+     "stdin": b"h\xe9ros_ 1 .png\n",
+     "stdout": listing(b"h\xe9ros_0.png", b"h\xe9ros_1.png")},
+    {"name": "utf8_locale_from_lang_keeps_utf8_names",
+     "env": {"LC_ALL": None, "LC_CTYPE": None, "LANG": "C.UTF-8"},
+     "stdin": "\u00e9p\u00e9e_ 0 .png\n".encode(),
+     "stdout": listing("\u00e9p\u00e9e_0.png".encode())},
 ]

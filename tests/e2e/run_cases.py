@@ -233,8 +233,15 @@ def run_program(program, args, folder, stdin, case, windows):
         return run_prepared_program(program + args, folder, stdin, case, windows)
 
 
+def environment_for(case):
+    """The runner's environment, its locale pinned to C, then the case's
+    `env`, where None removes a variable."""
+    environment = {**os.environ, "LC_ALL": "C", **case.get("env", {})}
+    return {name: value for name, value in environment.items() if value is not None}
+
+
 def run_prepared_program(program, folder, stdin, case, windows):
-    options = {"cwd": folder, "env": {**os.environ, **case.get("env", {})}, "umask": case.get("umask", -1)}
+    options = {"cwd": folder, "env": environment_for(case), "umask": case.get("umask", -1)}
     if switches_user(case):
         account = pwd.getpwnam(case["user"])
         options.update(user=account.pw_uid, group=account.pw_gid, extra_groups=[])
@@ -286,10 +293,10 @@ def run_prepared_program(program, folder, stdin, case, windows):
         return process.returncode, outputs["stdout"], outputs["stderr"]
 
 
-def check_run(windows, expected_stdout, returncode, stdout, stderr, expected_stderr=b""):
-    problems = describe_difference("exit status", 0, returncode)
+def check_run(windows, expected_stdout, returncode, stdout, stderr, expected_stderr=b"", status=0, stderr_on_windows=False):
+    problems = describe_difference("exit status", status, returncode)
     problems += describe_difference("standard output", expected_stdout, stdout)
-    if not windows:
+    if not windows or stderr_on_windows:
         problems += describe_difference("standard error", expected_stderr, stderr)
     return problems
 
@@ -313,17 +320,32 @@ def expected_files(case, windows):
     return files
 
 
+def windows_paths(stdout, stderr, args):
+    """The Windows form of animdef's run with `args`: each argument's "/" a
+    "\\", in the arguments and where the outputs name them, and CRLF line
+    breaks on standard error (standard output's are the caller's)."""
+    for arg in args:
+        if "/" in arg:
+            stdout = stdout.replace(arg.encode(), arg.replace("/", "\\").encode())
+            stderr = stderr.replace(arg.encode(), arg.replace("/", "\\").encode())
+    return stdout, windows_form(stderr), [arg.replace("/", "\\") for arg in args]
+
+
 def run_animdef(case, program, windows):
     given = case["given"]
     after = expected_files(case, windows)
-    stdout = case["stdout"]
+    stdout, stderr, args = case["stdout"], case.get("stderr", b""), case.get("args", [])
     if windows:
-        stdout = windows_form(stdout) + (WINDOWS_PAUSE_PROMPT if stdout else b"")
+        stdout = windows_form(case.get("stdout_on_windows", stdout))
+        # The dialogue's message is followed by the pause; the modern mode, with arguments, never waits.
+        stdout += WINDOWS_PAUSE_PROMPT if stdout and not args else b""
+        stdout, stderr, args = windows_paths(stdout, stderr, args)
     stdout = stdout[:case.get("stdout_read_limit")]
     with tempfile.TemporaryDirectory(prefix="animdef-case-") as name:
         folder = Path(name)
         write_tree(folder, given, modes_for_the_runner(case, case.get("modes", {})))
-        problems = check_run(windows, stdout, *run_program(program, case.get("args", []), folder, None, case, windows))
+        problems = check_run(windows, stdout, *run_program(program, args, folder, None, case, windows),
+                             stderr, case.get("status", 0), bool(args))
         actual = read_tree(folder, after)
         problems += describe_difference("files", sorted(after), sorted(actual))
         for file in sorted(set(after) & set(actual)):

@@ -2,8 +2,8 @@
 """The tools on a terminal: framelist shows each prompt before it waits for
 its answer and waits for Enter at the end; animdef, after a failure message,
 prompts and waits for one key, takes all of that key's bytes, then restores
-the terminal with nothing left to read. Off a terminal, animdef neither
-prompts nor waits.
+the terminal with nothing left to read. Off a terminal, and with arguments
+on one, animdef neither prompts nor waits.
 
   test_terminal.py --animdef PATH --framelist PATH
 """
@@ -135,6 +135,24 @@ class AnimdefWaitsForAKey(unittest.TestCase):
         result = subprocess.run([PROGRAMS["animdef"]], cwd=self.folder.name, stdin=subprocess.DEVNULL,
                                 capture_output=True, timeout=10)
         self.assertEqual((result.returncode, result.stderr), (0, b""))
+
+    def test_with_arguments_no_prompt_and_no_wait_on_a_terminal(self):
+        message = b'animdef: cannot read "Missing.txt": No such file or directory\r\n'
+        process = subprocess.Popen([PROGRAMS["animdef"], "Missing.txt"], cwd=self.folder.name,
+                                   stdin=self.terminal.slave, stdout=subprocess.DEVNULL, stderr=self.terminal.slave)
+        try:
+            deadline = time.monotonic() + 10
+            while process.poll() is None and KEY_PROMPT not in self.terminal.seen:
+                self.assertLess(time.monotonic(), deadline, "animdef with an argument waits")
+                if select.select([self.terminal.master], [], [], 0.05)[0]:
+                    self.terminal.seen += os.read(self.terminal.master, 4096)
+            self.assertNotIn(KEY_PROMPT, self.terminal.seen)
+            self.terminal.read_until(message)
+            self.assertEqual(process.wait(timeout=10), 1)
+            self.assertNotIn(KEY_PROMPT, self.terminal.seen)
+        finally:
+            process.kill()
+            process.wait()
 
 
 class FramelistDialogue(unittest.TestCase):

@@ -1,0 +1,10 @@
+// The encoding people read the programs' messages in.
+#pragma once
+
+// Whether messages are to be written in UTF-8: on POSIX systems when the
+// locale that the environment gives to characters (LC_ALL, else LC_CTYPE,
+// else LANG, as setlocale reads them) exists and has the codeset UTF-8;
+// never on Windows, where the console reads Windows-1252. Told once, the
+// first time it is asked; the program's own locale is left as it was. A
+// locale that is not installed is no UTF-8.
+bool messagesInUtf8();
