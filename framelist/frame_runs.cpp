@@ -27,7 +27,7 @@ std::vector<FrameRun> groupFrameRuns(const std::vector<std::string>& files)
         runs[at->second].files.push_back(file);
     }
     for (FrameRun& run : runs)
-        std::stable_sort(run.files.begin(), run.files.end(), [](std::string_view a, std::string_view b) {
+        std::sort(run.files.begin(), run.files.end(), [](std::string_view a, std::string_view b) {
             int order = compareNumbers(cutNumberedName(a).digits, cutNumberedName(b).digits);
             return order != 0 ? order < 0 : a < b;
         });
