@@ -14,16 +14,19 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// Whether `name` holds a byte that separates a list's tokens.
 bool holdsWhitespace(std::string_view name)
 {
     return std::any_of(name.begin(), name.end(), [](char c) { return isSeparator(static_cast<unsigned char>(c)); });
 }
 
+// Leaves `path` out, with a warning that says `why`.
 void skip(FrameFileSearch& search, std::string_view path, std::string_view why)
 {
     search.skipped.push_back(std::string(search.program) + ": skipped " + quotedText(path) + ": " + std::string(why) + "\n");
 }
 
+// Tells that `path` cannot be read, for `error` (no such file when none is set).
 void fail(FrameFileSearch& search, std::string_view path, const std::error_code& error)
 {
     std::string reason = error ? error.message() : systemReason(ENOENT);
