@@ -10,7 +10,8 @@ animdef is paired with two copies of the same bytes to a file: `cat`, which
 copies inside the kernel, and `dd bs=128k`, one read and one write of every
 byte in user space; and `dd` to a temporary file renamed over the old
 copy, as animdef replaces Def.txt. animcheck --no-files is paired with animdef on the long
-names; framelist (5,000,001 names) with `cat` of its output. Each tool is
+names; framelist (5,000,001 names) with `cat` of its output, and its
+argument form (the same names, no prompt) with its dialogue. Each tool is
 also timed against the plain stdio version of it in bench/plain_stdio.c.
 Prints the medians of the paired ratios and animdef's peak memory against
 the input's size, and checks that every output is exact. Run on demand; it
@@ -28,6 +29,7 @@ import time
 from pathlib import Path
 
 FRAMELIST_ANSWERS = b"characters/hero/walk_\n5000000\n.png\n\n"
+FRAMELIST_ARGUMENTS = ["characters/hero/walk_", "5000000", ".png"]
 SHORT_NAMES = [b"%d" % i for i in range(1000)]
 
 
@@ -59,13 +61,17 @@ def definition_file(animations, frames, word):
         yield b"ANIM %s_%05d %d %d 0.100000\n" % (word.encode(), a, a * count, a * count + count - 1)
 
 
-def framelist_output():
-    yield (b"Rentrer le nom du sprite avant le numero et sans le format : \n"
-           b"Rentrer le nombre de sprites (sans compter le sprite 0) :\n"
-           b"Rentrer le format (Exemple : \".png\") :\n")
+def framelist_output(dialogue=True):
+    """framelist's output for FRAMELIST_ANSWERS, or without the dialogue's
+    prompts and empty lines for FRAMELIST_ARGUMENTS."""
+    if dialogue:
+        yield (b"Rentrer le nom du sprite avant le numero et sans le format : \n"
+               b"Rentrer le nombre de sprites (sans compter le sprite 0) :\n"
+               b"Rentrer le format (Exemple : \".png\") :\n")
     for start in range(0, 5_000_001, 100_000):
         yield b"".join(b"characters/hero/walk_%d.png\n" % i for i in range(start, min(start + 100_000, 5_000_001)))
-    yield b"\n\n\n"
+    if dialogue:
+        yield b"\n\n\n"
 
 
 def digest(pieces):
@@ -186,6 +192,13 @@ def bench_framelist(folder, tools, runs):
     print(f"framelist, 5,000,001 names ({names.stat().st_size / 1e6:.1f} MB): {median_time(results, 'framelist'):.3f} s; "
           f"cat {median_time(results, 'cat'):.3f} s; median ratio {median_ratio(results, 'framelist', 'cat'):.2f}x cat, "
           f"{median_ratio(plain, 'framelist', 'plain'):.3f}x plain stdio")
+
+    with_arguments = lister([tools["framelist"], *FRAMELIST_ARGUMENTS])
+    forms = paired({"dialogue": lister([tools["framelist"]]), "arguments": with_arguments}, runs)
+    if file_digest(names) != digest(framelist_output(dialogue=False)):
+        sys.exit("framelist with arguments printed wrong names")
+    print(f"framelist {' '.join(FRAMELIST_ARGUMENTS)}: {median_time(forms, 'arguments'):.3f} s; "
+          f"median ratio {median_ratio(forms, 'arguments', 'dialogue'):.3f}x the dialogue")
 
 
 def main():

@@ -30,7 +30,8 @@ CommandLine readCommandLine(const OptionTable& table, const std::vector<std::str
     bool help = false, version = false, optionsEnded = false;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
-        bool isOption = !optionsEnded && arg.size() > 1 && arg[0] == '-';
+        bool isNumber = table.numberOperands && arg.size() > 1 && arg[0] == '-' && arg[1] >= '0' && arg[1] <= '9';
+        bool isOption = !optionsEnded && arg.size() > 1 && arg[0] == '-' && !isNumber;
         if (!isOption) {
             if (line.operands.size() == table.maxOperands)
                 keepFirstError(line, "extra operand " + quotedText(arg));
@@ -55,6 +56,8 @@ CommandLine readCommandLine(const OptionTable& table, const std::vector<std::str
         } else {
             line.given[index] = true;
             line.values[index] = args[++i];
+            if (std::string wrong = option.check ? option.check(args[i]) : std::string(); !wrong.empty())
+                keepFirstError(line, "option " + quotedText(arg) + ": " + quotedText(args[i]) + " " + wrong);
         }
     }
     if (!line.error.empty())

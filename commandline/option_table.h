@@ -10,10 +10,15 @@
 #include <string_view>
 #include <vector>
 
+// Checks an option's value: empty when it is fine, else what is wrong with
+// it, said of the value, e.g. "is not a whole number".
+using ValueCheck = std::string (*)(std::string_view value);
+
 // One option of a program besides --help and --version.
 struct OptionSpec {
-    std::string_view name;      // as typed: "--no-files", "-o"
-    std::string_view valueName; // what the next argument is, "page" for "-o PAGE"; empty for a flag
+    std::string_view name;        // as typed: "--no-files", "-o"
+    std::string_view valueName;   // what the next argument is, "page" for "-o PAGE"; empty for a flag
+    ValueCheck check = nullptr;   // the check of its value; none when any value will do
 };
 
 // What a program takes on its command line, and what it prints for --help
@@ -24,6 +29,7 @@ struct OptionTable {
     std::string_view help;           // the whole --help text
     std::vector<OptionSpec> options;
     std::size_t maxOperands = 0;     // how many operands it takes at most
+    bool numberOperands = false;     // whether "-" then a digit ("-1") is an operand, not an option
 };
 
 // What the command line asks the program to do.
@@ -40,11 +46,12 @@ struct CommandLine {
 
 // Reads `args` (the program's name left out) against `table`. Every
 // argument is read before the request is decided: any usage error (an
-// unknown option, an operand too many, an option without its value or with
-// a value twice) makes it usageError whatever comes before or after it, and
-// only then --help (or else --version) makes it help (version). A flag may
-// be given more than once. After "--" every argument is an operand; "-"
-// alone is an operand.
+// unknown option, an operand too many, an option without its value, with a
+// value twice or with a value its check refuses) makes it usageError
+// whatever comes before or after it, and only then --help (or else
+// --version) makes it help (version). A flag may be given more than once.
+// After "--" every argument is an operand; "-" alone is an operand, and so
+// is a negative number where the table says so.
 CommandLine readCommandLine(const OptionTable& table, const std::vector<std::string>& args);
 
 // Whether the option `name` of the table was given.

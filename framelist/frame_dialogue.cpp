@@ -48,7 +48,7 @@ int runFrameDialogue(std::FILE* in, std::FILE* out)
         FrameAnswers answers = askForFrames(input, out);
         if (std::ferror(out))
             return 0;
-        if (!writeFrameNames(out, answers.prefix, answers.highestIndex, answers.extension))
+        if (!writeFrameNames(out, answers.prefix, {0, answers.highestIndex, 0}, answers.extension))
             return 0;
         finishDialogue(input, out);
     } catch (const std::bad_alloc&) {

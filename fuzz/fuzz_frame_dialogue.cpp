@@ -68,7 +68,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string printed = captured([&](std::FILE* out) {
         answers = askForFrames(input, out);
         highest = std::min(answers.highestIndex, highestIndexBound);
-        require(writeFrameNames(out, answers.prefix, highest, answers.extension), "every name is written");
+        require(writeFrameNames(out, answers.prefix, {0, highest, 0}, answers.extension), "every name is written");
         finishDialogue(input, out);
     });
     std::fclose(input.stream);

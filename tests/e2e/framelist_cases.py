@@ -1,14 +1,19 @@
 """End-to-end cases of framelist.
 
-Each case feeds `stdin` to framelist and expects exit status 0 and exactly
-`stdout`: the three prompts, the names, three empty lines. Bytes are as on
-Linux; on Windows every "\\n" written is "\\r\\n" (the answers are given as
-they stand). Optional: `stdout_read_limit` (the reader of standard output
-takes that many bytes of `stdout`, then closes its end; 0 closes it before
-the run): framelist then stops writing, with no message and status 0;
-`stderr` (what standard error must hold, empty when absent); `env`,
-`memory_limit` and `posix_only`, as animdef's cases tell (the locale is
-pinned to C unless `env` sets it).
+Each case runs framelist in a fresh folder that holds `given` (as animdef's
+cases give files; none when absent), feeds it `stdin` (no standard input
+when absent) and expects exit status `status` (0 when absent), exactly
+`stdout` and the folder left as given. Without `args` it is the dialogue:
+the three prompts, the names, three empty lines. Bytes are as on Linux; on
+Windows every "\\n" written is "\\r\\n" (the answers are given as they
+stand). Optional: `args` (command-line arguments); `stdout_read_limit` (the
+reader of standard output takes that many bytes of `stdout`, then closes
+its end; 0 closes it before the run): the dialogue then stops writing, with
+no message and status 0; `stderr` (what standard error must hold, empty
+when absent; not compared on Windows); `compiled` (the Def.txt bytes that
+animdef writes from the output saved as DefI.txt in the folder, where
+animcheck must find nothing); `env`, `memory_limit` and `posix_only`, as
+animdef's cases tell (the locale is pinned to C unless `env` sets it).
 """
 
 PROMPTS = (b"Rentrer le nom du sprite avant le numero et sans le format : \n"
@@ -117,4 +122,236 @@ CASES += [
      "env": {"LC_ALL": None, "LC_CTYPE": None, "LANG": "C.UTF-8"},
      "stdin": "\u00e9p\u00e9e_ 0 .png\n".encode(),
      "stdout": listing("\u00e9p\u00e9e_0.png".encode())},
+]
+
+# With arguments: the names of PREFIX LAST EXTENSION, from --start, padded to
+# --width, with no prompt and no wait; status 2 and the usage on a usage error.
+USAGE = (b"usage: framelist [--start N] [--width W] PREFIX LAST EXTENSION\n"
+         b"       framelist --scan [--number VALUE] PATH...\n")
+HELP = USAGE + (
+    b"\n"
+    b"Prints PREFIX, a number and EXTENSION run together, one name a line, for\n"
+    b"every number from N to LAST: \"framelist --width 3 fx/boom_ 2 .png\" prints\n"
+    b"fx/boom_000.png, fx/boom_001.png and fx/boom_002.png. Without arguments,\n"
+    b"framelist asks for the three in French.\n"
+    b"\n"
+    b"With --scan, writes a whole source list from the image files at each PATH,\n"
+    b"a file or a folder (its subfolders too, in name order; hidden files left\n"
+    b"out): each run of files that differ only in their number, in numeric order,\n"
+    b"under a header \"#NAME VALUE\" named after the run (hero/walk_1.png: walk).\n"
+    b"\n"
+    b"  --start N       the first number (default 0)\n"
+    b"  --width W       pad the numbers with zeros to W digits, 0 to 10 (default 0)\n"
+    b"  --scan          write a source list from the frame files at each PATH\n"
+    b"  --number VALUE  the number after each header of --scan (default 0.1)\n"
+    b"  --help          print this help and exit\n"
+    b"  --version       print the version and exit\n"
+    b"\n"
+    b"Exit status: 0 done; 1 --scan left out files (a warning names each) or found\n"
+    b"none; 2 a PATH cannot be read, the output cannot be written or a bad command\n"
+    b"line.\n")
+
+
+def lines(*names):
+    return b"".join(name + b"\n" for name in names)
+
+
+def usage_error(message):
+    return {"status": 2, "stdout": b"", "stderr": b"framelist: " + message + b"\n" + USAGE}
+
+
+CASES += [
+    # The same bytes as the dialogue's names for the same answers.
+    {"name": "arguments_give_the_dialogues_names",
+     "args": ["hero/run_", "5", ".png"],
+     "stdout": lines(*[b"hero/run_%d.png" % i for i in range(6)])},
+    {"name": "width_pads_the_numbers_with_zeros",
+     "args": ["--width", "3", "fx/boom_", "2", ".png"],
+     "stdout": lines(b"fx/boom_000.png", b"fx/boom_001.png", b"fx/boom_002.png")},
+    {"name": "start_and_width_across_a_power_of_ten",
+     "args": ["--start", "998", "--width", "3", "w_", "1001", ".png"],
+     "stdout": lines(b"w_998.png", b"w_999.png", b"w_1000.png", b"w_1001.png")},
+    {"name": "start_one_options_after_the_operands",
+     "args": ["walk/", "3", ".png", "--start", "1", "--width", "4"],
+     "stdout": lines(b"walk/0001.png", b"walk/0002.png", b"walk/0003.png")},
+    {"name": "width_zero_is_no_padding",
+     "args": ["--width", "0", "w", "10", ""],
+     "stdout": lines(*[b"w%d" % i for i in range(11)])},
+    {"name": "last_below_start_prints_nothing",
+     "args": ["--start", "5", "w", "4", ".png"],
+     "stdout": b""},
+    {"name": "negative_last_prints_nothing",
+     "args": ["w", "-1", ".png"],
+     "stdout": b""},
+    {"name": "negative_start_pads_after_the_sign",
+     "args": ["--start", "-2", "--width", "2", "w", "+1", ".png"],
+     "stdout": lines(b"w-02.png", b"w-01.png", b"w00.png", b"w01.png")},
+    {"name": "numbers_at_the_ends_of_the_32_bit_range",
+     "args": ["--start", "-2147483648", "w", "-2147483647", ".png"],
+     "stdout": lines(b"w-2147483648.png", b"w-2147483647.png")},
+    {"name": "last_number_of_the_32_bit_range",
+     "args": ["--start", "2147483646", "w", "2147483647", ".png"],
+     "stdout": lines(b"w2147483646.png", b"w2147483647.png")},
+    {"name": "operands_after_double_dash",
+     "args": ["--", "-x_", "1", "--help"],
+     "stdout": lines(b"-x_0--help", b"-x_1--help")},
+    {"name": "arguments_never_read_standard_input",
+     "args": ["w", "0", ".png"], "stdin": b"x\n",
+     "stdout": lines(b"w0.png")},
+    {"name": "help", "args": ["--help"], "stdout": HELP},
+    {"name": "help_without_the_operands_it_needs", "args": ["--scan", "--help"], "stdout": HELP},
+    {"name": "version", "args": ["--version"], "stdout": b"framelist 1.0.0\n"},
+    {"name": "last_that_is_no_number", "args": ["w", "x", ".png"],
+     **usage_error(b'LAST: "x" is not a whole number')},
+    {"name": "last_beyond_the_32_bit_range", "args": ["w", "2147483648", ".png"],
+     **usage_error(b'LAST: "2147483648" is beyond the 32-bit range')},
+    {"name": "last_below_the_32_bit_range", "args": ["w", "-2147483649", ".png"],
+     **usage_error(b'LAST: "-2147483649" is beyond the 32-bit range')},
+    {"name": "last_with_a_fraction", "args": ["w", "3.0", ".png"],
+     **usage_error(b'LAST: "3.0" is not a whole number')},
+    {"name": "start_that_is_no_number", "args": ["--start", "1x", "w", "3", ".png"],
+     **usage_error(b'option "--start": "1x" is not a whole number')},
+    {"name": "start_beyond_the_32_bit_range", "args": ["--start", "99999999999", "w", "3", ".png"],
+     **usage_error(b'option "--start": "99999999999" is beyond the 32-bit range')},
+    {"name": "width_beyond_ten", "args": ["--width", "11", "w", "3", ".png"],
+     **usage_error(b'option "--width": "11" is not a width from 0 to 10')},
+    {"name": "negative_width", "args": ["--width", "-1", "w", "3", ".png"],
+     **usage_error(b'option "--width": "-1" is not a width from 0 to 10')},
+    {"name": "option_without_its_value", "args": ["w", "3", ".png", "--width"],
+     **usage_error(b'option "--width" needs a width')},
+    {"name": "missing_extension", "args": ["w", "3"], **usage_error(b"missing EXTENSION")},
+    {"name": "missing_last", "args": ["w"], **usage_error(b"missing LAST")},
+    {"name": "empty_argument_is_no_dialogue", "args": [""], **usage_error(b"missing LAST")},
+    {"name": "extra_operand", "args": ["w", "3", ".png", "x"], **usage_error(b'extra operand "x"')},
+    {"name": "unknown_option_wins_over_help", "args": ["--help", "--pad", "3"],
+     **usage_error(b'unknown option "--pad"')},
+    {"name": "bad_last_wins_over_help", "args": ["w", "x", ".png", "--help"],
+     **usage_error(b'LAST: "x" is not a whole number')},
+    {"name": "number_without_scan", "args": ["--number", "1", "w", "3", ".png"],
+     **usage_error(b'option "--number" goes only with "--scan"')},
+    {"name": "width_with_scan", "args": ["--scan", "--width", "3", "hero"],
+     **usage_error(b'option "--width" does not go with "--scan"')},
+    {"name": "scan_without_a_path", "args": ["--scan"], **usage_error(b"missing PATH")},
+    {"name": "names_to_a_closed_output",
+     "args": ["w", "100", ".png"], "stdout_read_limit": 0, "status": 2, "stdout": b"",
+     "stderr": b"framelist: cannot write standard output: Broken pipe\n"},
+    {"name": "names_to_a_reader_that_closes_early",
+     "args": ["w", "5000000", ".png"], "stdout_read_limit": 4096, "status": 2,
+     "stdout": lines(*[b"w%d.png" % i for i in range(1000)]),
+     "stderr": b"framelist: cannot write standard output: Broken pipe\n"},
+]
+
+# framelist --scan: a source list from the frame files on disk. A
+# character's folder: runs in numeric order (text order is walk_10 before
+# walk_2), a run named after its folder, padded numbers, a file with no
+# number (v2's digit is a folder's, not the file's), any case of extension,
+# hidden and non-image files, an empty folder; another character with a walk.
+from animdef_cases import DIRECTORY, symlink  # noqa: E402
+
+PNG = b"\x89PNG\r\n\x1a\n"
+HERO = {
+    "hero/walk_0.png": PNG, "hero/walk_1.png": PNG, "hero/walk_10.png": PNG, "hero/walk_2.png": PNG,
+    "hero/run/0001.png": PNG, "hero/run/0002.png": PNG, "hero/run/0010.png": PNG,
+    "hero/idle.png": PNG, "hero/v2/boom.gif": PNG, "hero/Jump-01.JPEG": PNG, "hero/Jump-02.JPEG": PNG,
+    "hero/notes.txt": b"draw more\n", "hero/walk_3.png.bak": PNG, "hero/.walk_4.png": PNG,
+    "hero/.cache/x_1.png": PNG, "hero/empty": DIRECTORY,
+}
+ENEMY = {"enemy/walk_01.tga": PNG, "enemy/walk_02.tga": PNG, "enemy/walk_03.tga": PNG, "enemy/look.webp": PNG}
+
+HERO_LIST = (b"#Jump 0.1\nhero/Jump-01.JPEG\nhero/Jump-02.JPEG\n\n"
+             b"#idle 0.1\nhero/idle.png\n\n"
+             b"#run 0.1\nhero/run/0001.png\nhero/run/0002.png\nhero/run/0010.png\n\n"
+             b"#boom 0.1\nhero/v2/boom.gif\n\n"
+             b"#walk 0.1\nhero/walk_0.png\nhero/walk_1.png\nhero/walk_2.png\nhero/walk_10.png\n")
+HERO_DEFINITION = (b"SPRITES 11\n\nhero/Jump-01.JPEG\nhero/Jump-02.JPEG\n\nhero/idle.png\n\n"
+                   b"hero/run/0001.png\nhero/run/0002.png\nhero/run/0010.png\n\nhero/v2/boom.gif\n\n"
+                   b"hero/walk_0.png\nhero/walk_1.png\nhero/walk_2.png\nhero/walk_10.png\n\n"
+                   b"ANIM Jump 0 1 0.100000\nANIM idle 2 2 0.100000\nANIM run 3 5 0.100000\n"
+                   b"ANIM boom 6 6 0.100000\nANIM walk 7 10 0.100000\n")
+
+CASES += [
+    {"name": "scan_of_a_characters_folder",
+     "given": HERO, "args": ["--scan", "hero"],
+     "stdout": HERO_LIST, "compiled": HERO_DEFINITION},
+    {"name": "scan_of_a_folder_with_a_slash",
+     "given": HERO, "args": ["--scan", "hero/"],
+     "stdout": HERO_LIST},
+    # Two walks: each named by the shortest path that tells it apart.
+    {"name": "scan_names_runs_that_collide_by_their_paths",
+     "given": {**HERO, **ENEMY}, "args": ["--scan", "--number", "0.08", "hero", "enemy"],
+     "stdout": HERO_LIST.replace(b" 0.1\n", b" 0.08\n").replace(b"#walk", b"#hero/walk")
+     + b"\n#look 0.08\nenemy/look.webp\n\n#enemy/walk 0.08\nenemy/walk_01.tga\nenemy/walk_02.tga\nenemy/walk_03.tga\n",
+     "compiled": (b"SPRITES 15\n\nhero/Jump-01.JPEG\nhero/Jump-02.JPEG\n\nhero/idle.png\n\n"
+                  b"hero/run/0001.png\nhero/run/0002.png\nhero/run/0010.png\n\nhero/v2/boom.gif\n\n"
+                  b"hero/walk_0.png\nhero/walk_1.png\nhero/walk_2.png\nhero/walk_10.png\n\n"
+                  b"enemy/look.webp\n\nenemy/walk_01.tga\nenemy/walk_02.tga\nenemy/walk_03.tga\n\n"
+                  b"ANIM Jump 0 1 0.080000\nANIM idle 2 2 0.080000\nANIM run 3 5 0.080000\n"
+                  b"ANIM boom 6 6 0.080000\nANIM hero/walk 7 10 0.080000\nANIM look 11 11 0.080000\n"
+                  b"ANIM enemy/walk 12 14 0.080000\n")},
+    # The same paths all the same: hero/walk_ and hero/walk/, told apart by a number.
+    {"name": "scan_numbers_runs_of_the_same_path",
+     "given": {"hero/walk_1.png": PNG, "hero/walk_2.png": PNG, "hero/walk/1.png": PNG, "hero/walk-2_1.png": PNG},
+     "args": ["--scan", "hero"],
+     "stdout": b"#walk 0.1\nhero/walk/1.png\n\n#walk-2 0.1\nhero/walk-2_1.png\n\n"
+               b"#walk-3 0.1\nhero/walk_1.png\nhero/walk_2.png\n"},
+    # Files and folders in any number, each file once; "." and ".." resolved
+    # for the names, the paths left as given.
+    {"name": "scan_of_files_and_folders_as_given",
+     "given": {"fx/boom_2.png": PNG, "fx/boom_1.png": PNG, "walk/0001.png": PNG, "walk/0002.png": PNG},
+     "args": ["--scan", "fx/boom_2.png", "./walk", "fx", "walk/../fx/boom_1.png"],
+     "stdout": b"#boom 0.1\nfx/boom_1.png\nfx/boom_2.png\n\n#walk 0.1\n./walk/0001.png\n./walk/0002.png\n",
+     "compiled": b"SPRITES 4\n\nfx/boom_1.png\nfx/boom_2.png\n\n./walk/0001.png\n./walk/0002.png\n\n"
+                 b"ANIM boom 0 1 0.100000\nANIM walk 2 3 0.100000\n"},
+    {"name": "scan_of_a_folder_by_its_dot",
+     "given": {"walk/0001.png": PNG, "walk/0002.png": PNG},
+     "args": ["--scan", "walk/."],
+     "stdout": b"#walk 0.1\nwalk/./0001.png\nwalk/./0002.png\n"},
+    # A name that opens with '#' would be a header: it is written after "./".
+    {"name": "scan_of_a_path_that_opens_with_a_hash",
+     "given": {"#fx/boom_1.png": PNG},
+     "args": ["--scan", "#fx"],
+     "stdout": b"#boom 0.1\n./#fx/boom_1.png\n",
+     "compiled": b"SPRITES 1\n\n./#fx/boom_1.png\n\nANIM boom 0 0 0.100000\n"},
+    # Names that hold whitespace cannot stand in a list: left out, with a warning, status 1.
+    {"name": "scan_leaves_out_names_with_whitespace",
+     "given": {"hero/walk_1.png": PNG, "hero/walk 2.png": PNG, "hero/old\twalk/walk_3.png": PNG},
+     "args": ["--scan", "hero"], "status": 1,
+     "stdout": b"#walk 0.1\nhero/walk_1.png\n",
+     "stderr": b'framelist: skipped "hero/old\\x09walk/walk_3.png": a frame name cannot hold whitespace\n'
+               b'framelist: skipped "hero/walk 2.png": a frame name cannot hold whitespace\n',
+     "compiled": b"SPRITES 1\n\nhero/walk_1.png\n\nANIM walk 0 0 0.100000\n"},
+    {"name": "scan_of_a_file_that_is_no_image",
+     "given": {"walk_1.png": PNG, "notes.txt": b""},
+     "args": ["--scan", "notes.txt", "walk_1.png"], "status": 1,
+     "stdout": b"#walk 0.1\nwalk_1.png\n",
+     "stderr": b'framelist: skipped "notes.txt": not an image file (.png .gif .bmp .jpg .jpeg .tga .webp)\n'},
+    {"name": "scan_that_finds_no_frame",
+     "given": {"hero/notes.txt": b"", "hero/.walk_1.png": PNG},
+     "args": ["--scan", "hero"], "status": 1, "stdout": b"",
+     "stderr": b"framelist: no frame file found\n"},
+    # A path that cannot be read: nothing written, so that no half list is appended.
+    {"name": "scan_of_a_missing_path",
+     "given": {"hero/walk_1.png": PNG},
+     "args": ["--scan", "hero", "enemy"], "status": 2, "stdout": b"",
+     "stderr": b'framelist: cannot read "enemy": No such file or directory\n'},
+    {"name": "scan_number_that_is_no_decimal", "args": ["--scan", "--number", "0,5", "hero"],
+     **usage_error(b'option "--number": "0,5" is not a decimal number')},
+    {"name": "scan_number_beyond_single_precision", "args": ["--scan", "--number", "1e39", "hero"],
+     **usage_error(b'option "--number": "1e39" is beyond the range of single precision')},
+    {"name": "scan_number_as_given",
+     "given": {"w_1.png": PNG}, "args": ["--scan", "--number", "-.5e1", "."],
+     "stdout": b"#w -.5e1\n./w_1.png\n",
+     "compiled": b"SPRITES 1\n\n./w_1.png\n\nANIM w 0 0 -5.000000\n"},
+    {"name": "scan_to_a_closed_output",
+     "given": {"w_1.png": PNG}, "args": ["--scan", "w_1.png"],
+     "stdout_read_limit": 0, "status": 2, "stdout": b"",
+     "stderr": b"framelist: cannot write standard output: Broken pipe\n"},
+]
+
+# A symbolic link to a folder is not followed (no loop); one to a file is a file.
+CASES += [
+    {"name": "scan_follows_no_link_to_a_folder",
+     "given": {"hero/walk_1.png": PNG, "hero/loop": symlink("."), "hero/walk_2.png": symlink("walk_1.png")},
+     "args": ["--scan", "hero"], "posix_only": True,
+     "stdout": b"#walk 0.1\nhero/walk_1.png\nhero/walk_2.png\n"},
 ]

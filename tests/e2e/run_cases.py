@@ -31,6 +31,8 @@ import animcheck_cases  # noqa: E402
 import animdef_cases  # noqa: E402
 import framelist_cases  # noqa: E402
 
+# The command that runs each program given on the command line, by name.
+PROGRAMS = {}
 DIRECTORY = animdef_cases.DIRECTORY
 FIFO = animdef_cases.FIFO
 # What the Windows command interpreter's "pause" prints when its input is not a console.
@@ -358,9 +360,40 @@ def run_animdef(case, program, windows):
 def run_framelist(case, program, windows):
     stdout = windows_form(case["stdout"]) if windows else case["stdout"]
     stdout = stdout[:case.get("stdout_read_limit")]
-    with tempfile.TemporaryDirectory(prefix="framelist-case-") as folder:
-        return check_run(windows, stdout, *run_program(program, [], folder, case["stdin"], case, windows),
-                         case.get("stderr", b""))
+    given = case.get("given", {})
+    with tempfile.TemporaryDirectory(prefix="framelist-case-") as name:
+        folder = Path(name)
+        write_tree(folder, given, {})
+        status, actual_stdout, actual_stderr = run_program(program, case.get("args", []), folder,
+                                                           case.get("stdin"), case, windows)
+        problems = describe_difference("exit status", case.get("status", 0), status)
+        problems += describe_difference("standard output", stdout, actual_stdout)
+        if not windows:
+            problems += describe_difference("standard error", case.get("stderr", b""), actual_stderr)
+        # The folders that hold the given files need not be given.
+        left = {name: content for name, content in read_tree(folder, given).items()
+                if name in given or content != DIRECTORY}
+        problems += describe_difference("files", as_left(given), left)
+        if "compiled" in case:
+            problems += check_list_written(case["compiled"], folder, actual_stdout, windows)
+        return problems
+
+
+def check_list_written(definition, folder, source_list, windows):
+    """Whether the source list that framelist wrote, as DefI.txt in `folder`
+    beside the frame files, is clean to animcheck and compiled by animdef
+    into `definition`."""
+    (folder / "DefI.txt").write_bytes(source_list)
+    problems = []
+    for tool in ("animcheck", "animdef"):
+        if not PROGRAMS.get(tool):
+            return problems + [f"--{tool} is needed to check the list written"]
+        status, stdout, _ = run_program(PROGRAMS[tool], [], folder, None, {}, windows)
+        problems += describe_difference(f"{tool}'s exit status on the list", 0, status)
+        problems += describe_difference(f"{tool}'s output on the list", b"", stdout)
+    written = (folder / "Def.txt").read_bytes() if (folder / "Def.txt").exists() else None
+    problems += describe_difference("Def.txt", windows_form(definition) if windows else definition, written)
+    return problems
 
 
 def run_animcheck(case, program, windows):
@@ -407,6 +440,7 @@ def main():
 
     launcher = [options.wine] if options.wine else []
     programs = {"animdef": options.animdef, "framelist": options.framelist, "animcheck": options.animcheck}
+    PROGRAMS.update({tool: launcher + [str(Path(path).resolve())] for tool, path in programs.items() if path})
     runners = {"animdef": run_animdef, "framelist": run_framelist, "animcheck": run_animcheck}
     failures = 0
     chosen = [key for key in options.cases or cases if not (options.windows and cases[key][1].get("posix_only"))]

@@ -75,6 +75,52 @@ TEST(ReadCommandLine, DecidesOnceEveryArgumentIsRead)
     }
 }
 
+// A tool whose operands may be negative numbers and whose option's value is checked.
+std::string checkDigits(std::string_view value)
+{
+    return value.find_first_not_of("-0123456789") == std::string_view::npos ? "" : "is not a number";
+}
+
+const OptionTable numbers{"tool", "usage: tool [--from N] A B\n", "the help\n", {{"--from", "number", checkDigits}}, 2, true};
+
+struct NumbersCase {
+    std::vector<std::string> args;
+    CommandRequest request;
+    std::string error;                 // for usageError
+    std::vector<std::string> operands; // for run
+    std::string from;
+};
+
+TEST(ReadCommandLine, TakesNegativeNumbersAsOperandsAndChecksValues)
+{
+    const NumbersCase cases[] = {
+        {{"-1", "-20"}, run, "", {"-1", "-20"}, ""},
+        {{"--from", "-3", "-1"}, run, "", {"-1"}, "-3"},
+        {{"--from", "--help"}, usageError, "option \"--from\": \"--help\" is not a number", {}, ""},
+        {{"--help", "--from", "x1"}, usageError, "option \"--from\": \"x1\" is not a number", {}, ""},
+        {{"--from", "x", "--from", "y"}, usageError, "option \"--from\": \"x\" is not a number", {}, ""},
+        {{"--from", "\x1b"}, usageError, "option \"--from\": \"\\x1b\" is not a number", {}, ""},
+        {{"-x"}, usageError, "unknown option \"-x\"", {}, ""},
+        {{"-", "-9"}, run, "", {"-", "-9"}, ""},
+        {{"-1", "-2", "-3"}, usageError, "extra operand \"-3\"", {}, ""},
+    };
+    for (const NumbersCase& c : cases) {
+        std::string shown;
+        for (const std::string& arg : c.args)
+            shown += "[" + arg + "]";
+        SCOPED_TRACE(shown);
+        CommandLine line = readCommandLine(numbers, c.args);
+        EXPECT_EQ(line.request, c.request);
+        EXPECT_EQ(line.error, c.error);
+        if (c.request == run) {
+            EXPECT_EQ(line.operands, c.operands);
+            EXPECT_EQ(optionValue(numbers, line, "--from"), c.from);
+        }
+    }
+    // Without the table's leave, a negative number is an option.
+    EXPECT_EQ(readCommandLine(table, {"-1"}).error, "unknown option \"-1\"");
+}
+
 struct AnswerCase {
     std::vector<std::string> args;
     int status;

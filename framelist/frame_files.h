@@ -1,0 +1,33 @@
+// The frame files under the paths given to framelist --scan: each path a
+// file or a folder, whose files are taken recursively, in name order.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <unordered_set>
+#include <vector>
+
+// What the search found, path after path.
+struct FrameFileSearch {
+    std::string_view program;             // the program's name, which begins every message
+    std::vector<std::string> files{};     // the frame files as a list names them, in the order found, each once
+    std::vector<std::string> skipped{};   // a warning line for each file left out
+    std::vector<std::string> failures{};  // a message line for each path or folder that could not be read
+    std::unordered_set<std::string> seen{}; // the files found so far, "." and ".." resolved
+};
+
+// Whether `name` (a file's name) ends with the extension of an image: .png
+// .gif .bmp .jpg .jpeg .tga .webp, in any case.
+bool isImageName(std::string_view name);
+
+// Adds the frame files at `path` to the search. A path that is a folder gives its image
+// files and those of its subfolders, in the byte order of their names at
+// each level, leaving out hidden entries (a name that begins with '.') and
+// symbolic links to folders; a path that is a file gives itself when it is
+// an image, else a warning. A file is written as its path was given, then
+// the names under it, each after '/' (on Windows '\' becomes '/'); one that
+// holds whitespace cannot stand in a list and is left out with a warning; a
+// '#' that opens a path is written "./#". A path or folder that cannot be
+// read is a failure, and the search goes on. A file found before, under
+// the same path once "." and ".." are resolved, is not taken again.
+void findFrameFiles(FrameFileSearch& search, const std::string& path);

@@ -1,0 +1,63 @@
+#include "frame_scan.h"
+
+#include "animation_names.h"
+#include "frame_files.h"
+#include "frame_runs.h"
+
+#include <filesystem>
+#include <system_error>
+
+namespace {
+
+void print(std::FILE* stream, std::string_view text) { std::fwrite(text.data(), 1, text.size(), stream); }
+
+// The current folder, generic form; empty when it cannot be told.
+std::string currentFolder()
+{
+    std::error_code error;
+    std::filesystem::path folder = std::filesystem::current_path(error);
+    return error ? std::string() : folder.generic_string();
+}
+
+} // namespace
+
+int scanFrames(std::string_view program, const std::vector<std::string>& paths, std::string_view number,
+               CheckedOutput& out, std::FILE* err, std::string& reading)
+{
+    FrameFileSearch search{program};
+    for (const std::string& path : paths) {
+        reading = path;
+        findFrameFiles(search, path);
+    }
+    for (const std::string& warning : search.skipped)
+        print(err, warning);
+    for (const std::string& failure : search.failures)
+        print(err, failure);
+    if (!search.failures.empty())
+        return 2;
+    if (search.files.empty()) {
+        print(err, std::string(program) + ": no frame file found\n");
+        return 1;
+    }
+
+    std::vector<FrameRun> runs = groupFrameRuns(search.files);
+    std::vector<std::string_view> stems;
+    for (const FrameRun& run : runs)
+        stems.push_back(run.stem);
+    std::vector<std::string> names = nameAnimations(stems, currentFolder());
+    std::string text;
+    for (std::size_t r = 0; r < runs.size(); ++r) {
+        text.clear();
+        if (r > 0)
+            text += '\n';
+        text += '#' + names[r] + ' ';
+        text += number;
+        text += '\n';
+        for (std::string_view file : runs[r].files) {
+            text += file;
+            text += '\n';
+        }
+        writeOutput(out, text);
+    }
+    return search.skipped.empty() ? 0 : 1;
+}
