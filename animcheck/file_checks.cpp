@@ -15,7 +15,7 @@ void checkFrameFile(FrameFileCheck& check, std::string_view name, std::size_t of
         entry.warning = frameFileWarning(name, check.folder / std::string(name));
     }
     if (!entry.warning.empty())
-        queueFinding(findings, FindingSource::frameFile, {offset, Severity::warning, entry.warning});
+        queueFinding(findings, FindingSource::frameFile, {offset, Severity::warning, entry.warning, "missing-file"});
 }
 
 void checkDefinitionFile(const std::filesystem::path& folder, std::string_view expected, FindingQueue& findings)
@@ -27,6 +27,6 @@ void checkDefinitionFile(const std::filesystem::path& folder, std::string_view e
         return;
     if (std::string_view(definition.data, definition.size) != expected)
         queueFinding(findings, FindingSource::definitionFile,
-                     {0, Severity::warning, "Def.txt is out of date: animdef would now write it differently"});
+                     {0, Severity::warning, "Def.txt is out of date: animdef would now write it differently", "out-of-date"});
     releaseWholeFile(definition);
 }

@@ -26,9 +26,10 @@ struct ListWalk {
     PlaceCounter places{};                                            // counted up to the last header
 };
 
-void report(ListWalk& walk, std::size_t offset, std::string message, Severity severity = Severity::warning)
+void report(ListWalk& walk, std::size_t offset, std::string_view check, std::string message,
+            Severity severity = Severity::warning)
 {
-    queueFinding(walk.findings, FindingSource::list, {offset, severity, std::move(message)});
+    queueFinding(walk.findings, FindingSource::list, {offset, severity, std::move(message), check});
 }
 
 // The animation being read; null before the first header.
@@ -53,7 +54,7 @@ void reportEmptyAnimation(ListWalk& walk)
 {
     const AnimRecord* animation = currentAnimation(walk);
     if (animation && animation->last < animation->first)
-        report(walk, animation->offset, "animation " + quotedToken(animation->name)
+        report(walk, animation->offset, "empty-animation", "animation " + quotedToken(animation->name)
                                             + " has no frame name after its header; its ANIM range is empty");
 }
 
@@ -63,7 +64,7 @@ void reportTextOrder(ListWalk& walk)
     if (!animation)
         return;
     const TextOrderScan& order = walk.order;
-    report(walk, order.slipAt, "frames of animation " + quotedToken(animation->name)
+    report(walk, order.slipAt, "text-order", "frames of animation " + quotedToken(animation->name)
                                    + " are in text order, not numeric order: " + quotedToken(order.slip)
                                    + " comes after " + quotedToken(order.before));
 }
@@ -73,14 +74,14 @@ void readHeader(ListWalk& walk, const SourceToken& token)
     walk.order = {};
     ++walk.headers;
     if (token.name.size() + 1 < token.text.size())
-        report(walk, token.offset, "header " + quotedToken(token.text) + " holds a NUL byte; its name is cut to "
+        report(walk, token.offset, "nul-byte", "header " + quotedToken(token.text) + " holds a NUL byte; its name is cut to "
                                        + quotedToken(token.name));
     auto [first, isNew] = walk.firstLines.try_emplace(token.name, 0);
     std::int64_t line = advancePlace(walk.places, walk.text, 0, token.offset).line;
     if (isNew)
         first->second = line;
     else
-        report(walk, token.offset, "animation name " + quotedToken(token.name) + " is used a second time; it was first used on line "
+        report(walk, token.offset, "duplicate-name", "animation name " + quotedToken(token.name) + " is used a second time; it was first used on line "
                                        + std::to_string(first->second));
     walk.header = token;
 }
@@ -89,10 +90,10 @@ void readNumber(ListWalk& walk, const SourceToken& token)
 {
     std::string_view number = token.text.substr(0, token.numberLength);
     if (token.numberLength < token.text.size())
-        report(walk, token.offset, "number " + quotedToken(token.text) + " stops inside its token: the number is read as "
+        report(walk, token.offset, "cut-number", "number " + quotedToken(token.text) + " stops inside its token: the number is read as "
                                        + quotedToken(number) + " and " + becomes(token.text.substr(token.numberLength)));
     if (std::isinf(token.value))
-        report(walk, token.offset, "number " + quotedToken(number) + " is beyond the range of single precision; it becomes "
+        report(walk, token.offset, "number-range", "number " + quotedToken(number) + " is beyond the range of single precision; it becomes "
                                        + (token.value < 0 ? "-inf" : "inf"));
 }
 
@@ -101,7 +102,7 @@ void addFrame(ListWalk& walk, std::string_view name, std::size_t offset)
 {
     if (walk.headers == 0) {
         if (offset == walk.table.strayFrameOffset && walk.table.strayFrameLine > 0)
-            report(walk, offset, "frame name " + quotedToken(walk.table.strayFrame)
+            report(walk, offset, "stray-frame", "frame name " + quotedToken(walk.table.strayFrame)
                                      + " comes before the first header; animdef refuses the list",
                    Severity::error);
         return;
@@ -165,11 +166,11 @@ void walkRun(ListWalk& walk, const FrameRun& run)
     while (nextToken(names, token)) {
         settleFindings(walk.findings, token.offset);
         if (token.kind == TokenKind::empty) {
-            report(walk, token.offset, "token " + quotedToken(token.text) + " begins with a NUL byte; it is read as nothing");
+            report(walk, token.offset, "nul-byte", "token " + quotedToken(token.text) + " begins with a NUL byte; it is read as nothing");
             continue;
         }
         if (token.name.size() < token.text.size())
-            report(walk, token.offset, "frame name " + quotedToken(token.text) + " holds a NUL byte; it is cut to "
+            report(walk, token.offset, "nul-byte", "frame name " + quotedToken(token.text) + " holds a NUL byte; it is cut to "
                                            + quotedToken(token.name));
         addFrame(walk, token.name, token.offset);
         if (slipWaiting(walk.order))
@@ -179,7 +180,7 @@ void walkRun(ListWalk& walk, const FrameRun& run)
 
 void reportMissingNumber(ListWalk& walk)
 {
-    report(walk, walk.header.offset, "header " + quotedToken(walk.header.text)
+    report(walk, walk.header.offset, "missing-number", "header " + quotedToken(walk.header.text)
                                          + " has no number after it; the animation's number becomes 0");
 }
 

@@ -45,7 +45,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     checkSourceList(input, table, queue, [&](std::string_view name, std::size_t offset) {
         frames.push_back({name, offset});
         queueFinding(queue, FindingSource::frameFile,
-                     {offset, Severity::warning, "frame file " + quotedToken(name) + " does not exist"});
+                     {offset, Severity::warning, "frame file " + quotedToken(name) + " does not exist", "missing-file"});
     });
     require(queue.pending.empty(), "the checker hands on every finding");
     require(queue.mostPending <= 5, "the checker holds at most five findings at once");

@@ -27,7 +27,7 @@ Walked walk(std::string_view text)
     checkSourceList(text, table, queue, [&](std::string_view name, std::size_t offset) {
         ++walked.frames;
         walked.handedOnBeforeTheEnd = walked.findings.size();
-        queueFinding(queue, FindingSource::frameFile, {offset, Severity::warning, "missing " + std::string(name)});
+        queueFinding(queue, FindingSource::frameFile, {offset, Severity::warning, "missing " + std::string(name), "missing-file"});
     });
     walked.mostPending = queue.mostPending;
     EXPECT_TRUE(queue.pending.empty());
