@@ -6,11 +6,14 @@
 // frame, and keeps the cursor's frame names, one for each frame of the
 // table. The findings come in the order of their places, the frame files'
 // after the list's own at one place, while the checker holds at most five at
-// once. Every finding prints as one line of printable ASCII.
+// once. Every finding prints as one line of printable UTF-8: shown again, it
+// is unchanged, so it holds no control byte, bidirectional control or
+// invalid sequence.
 #include "finding.h"
 #include "finding_queue.h"
 #include "fuzz_check.h"
 #include "list_checks.h"
+#include "printable_text.h"
 #include "quoted_token.h"
 #include "source_place.h"
 #include "source_cursor.h"
@@ -115,9 +118,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (const Finding& finding : findings)
         formatFinding(lines, "DefI.txt", input, places, finding);
     std::size_t count = 0;
-    for (char c : lines) {
-        require(c == '\n' || (c >= 0x20 && c < 0x7F), "a finding is printable ASCII");
-        count += c == '\n';
+    for (std::size_t start = 0, end; (end = lines.find('\n', start)) != std::string::npos; start = end + 1, ++count) {
+        const std::string_view line = std::string_view(lines).substr(start, end - start);
+        require(printableText(line) == line, "a finding is printable UTF-8, with no control or bidirectional control");
     }
     require(count == findings.size(), "a finding takes exactly one line");
     return 0;

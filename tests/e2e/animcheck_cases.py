@@ -142,7 +142,7 @@ CASES = [
                         (4, 1, b"animation name \"walk\" is used a second time; it was first used on line 1"),
                         (4, 21, b"animation name \"walk\" is used a second time; it was first used on line 1"))},
 
-    # Bytes: a NUL byte cuts a token, and control or non-ASCII bytes are shown escaped.
+    # Bytes: a NUL byte cuts a token; UTF-8 is shown as typed, control bytes escaped.
     {"name": "tokens_holding_a_nul_byte",
      "args": ["--no-files"],
      "given": {"DefI.txt": b"#w\x00alk 1\nw0\x00.png\n\x00w1.png h\xc3\xa9ros\x1b.png\n"},
@@ -156,8 +156,8 @@ CASES = [
      "given": {"DefI.txt": b"#h\xc3\xa9ros\x7f 1\n#h\xc3\xa9ros\x7f 2 x\r\n#\t"},
      "status": 1,
      "stdout": warnings("DefI.txt",
-                        (1, 1, b"animation \"h\\xc3\\xa9ros\\x7f\" has no frame name after its header; its ANIM range is empty"),
-                        (2, 1, b"animation name \"h\\xc3\\xa9ros\\x7f\" is used a second time; it was first used on line 1"),
+                        (1, 1, b"animation \"h\xc3\xa9ros\\x7f\" has no frame name after its header; its ANIM range is empty"),
+                        (2, 1, b"animation name \"h\xc3\xa9ros\\x7f\" is used a second time; it was first used on line 1"),
                         (3, 1, b"header \"#\" has no number after it; the animation's number becomes 0"),
                         (3, 1, b"animation \"\" has no frame name after its header; its ANIM range is empty"))},
 
