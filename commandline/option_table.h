@@ -43,8 +43,9 @@ struct CommandLine {
 // unknown option, an operand too many, an option without its value or with
 // a value twice) makes it usageError whatever comes before or after it, and
 // only then --help (or else --version) makes it help (version). A flag may
-// be given more than once. After "--" every argument is an operand; "-"
-// alone is an operand.
+// be given more than once. An option that takes a value and begins with
+// "--" also takes it joined by '=': "--format=json" as "--format json". After
+// "--" every argument is an operand; "-" alone is an operand.
 CommandLine readCommandLine(const OptionTable& table, const std::vector<std::string>& args);
 
 // Whether the option `name` of the table was given.
