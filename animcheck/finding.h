@@ -1,5 +1,5 @@
 // What the checker reports: findings placed in the source list, printed as
-// compilers print them, FILE:LINE:COLUMN: warning: MESSAGE.
+// compilers print them, FILE:LINE:COLUMN: warning: MESSAGE [CHECK].
 #pragma once
 
 #include "source_place.h"
@@ -20,9 +20,14 @@ struct Finding {
     std::string_view check; // the check's short stable name, a string literal ("missing-file")
 };
 
-// Appends to `line` the finding as "FILE:LINE:COLUMN: warning: MESSAGE\n",
-// its place in `text` counted on by `places`: findings given in the order of
-// their offsets count the text forward once.
+// Appends to `line` the finding, which stands at `place`, as
+// "FILE:LINE:COLUMN: SEVERITY: MESSAGE [CHECK]\n" (without " [CHECK]" when
+// it names no check).
+void appendGnuLine(std::string& line, std::string_view file, TextPlace place, const Finding& finding);
+
+// Appends to `line` the finding as appendGnuLine does, its place in `text`
+// counted on by `places`: findings given in the order of their offsets
+// count the text forward once.
 void formatFinding(std::string& line, std::string_view file, std::string_view text, PlaceCounter& places,
                    const Finding& finding);
 

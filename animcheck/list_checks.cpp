@@ -1,10 +1,13 @@
 #include "list_checks.h"
 
 #include "frame_order.h"
+#include "header_number.h"
 #include "quoted_token.h"
 #include "source_cursor.h"
 #include "source_place.h"
+#include "utf16_list.h"
 
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -24,6 +27,11 @@ struct ListWalk {
     TextOrderScan order{};      // the current animation's frames, in text order or not
     std::unordered_map<std::string_view, std::int64_t> firstLines{}; // animation name -> its header's line
     PlaceCounter places{};                                            // counted up to the last header
+    // Where the tokens after the last header stand that its own finding
+    // already tells of (the rest of a cut number, the words of a header with
+    // an empty name): they get no finding of their own and are no frames to
+    // the checks. npos for none.
+    std::array<std::size_t, 2> toldOf{std::string_view::npos, std::string_view::npos};
 };
 
 void report(ListWalk& walk, std::size_t offset, std::string_view check, std::string message,
@@ -69,7 +77,16 @@ void reportTextOrder(ListWalk& walk)
                                    + " comes after " + quotedToken(order.before));
 }
 
-void readHeader(ListWalk& walk, const SourceToken& token)
+// Whether the token at `offset` is one that a finding of the last header
+// already tells of.
+bool toldOf(const ListWalk& walk, std::size_t offset)
+{
+    return offset == walk.toldOf[0] || offset == walk.toldOf[1];
+}
+
+// Reads the header `token`; `emptyName` tells that its own finding says it
+// has an empty name, which then is no name used a second time.
+void readHeader(ListWalk& walk, const SourceToken& token, bool emptyName)
 {
     walk.order = {};
     ++walk.headers;
@@ -80,7 +97,7 @@ void readHeader(ListWalk& walk, const SourceToken& token)
     std::int64_t line = advancePlace(walk.places, walk.text, 0, token.offset).line;
     if (isNew)
         first->second = line;
-    else
+    else if (!emptyName)
         report(walk, token.offset, "duplicate-name", "animation name " + quotedToken(token.name) + " is used a second time; it was first used on line "
                                        + std::to_string(first->second));
     walk.header = token;
@@ -89,9 +106,12 @@ void readHeader(ListWalk& walk, const SourceToken& token)
 void readNumber(ListWalk& walk, const SourceToken& token)
 {
     std::string_view number = token.text.substr(0, token.numberLength);
-    if (token.numberLength < token.text.size())
+    if (token.numberLength < token.text.size()) {
+        if (token.text[token.numberLength] != '#')
+            walk.toldOf[0] = token.offset + token.numberLength;
         report(walk, token.offset, "cut-number", "number " + quotedToken(token.text) + " stops inside its token: the number is read as "
                                        + quotedToken(number) + " and " + becomes(token.text.substr(token.numberLength)));
+    }
     if (std::isinf(token.value))
         report(walk, token.offset, "number-range", "number " + quotedToken(number) + " is beyond the range of single precision; it becomes "
                                        + (token.value < 0 ? "-inf" : "inf"));
@@ -154,6 +174,10 @@ void walkRun(ListWalk& walk, const FrameRun& run)
         for (std::size_t at = run.linesBegin; at < run.linesEnd;) {
             std::string_view name = lineAt(text, at, run.linesEnd);
             settleFindings(walk.findings, at);
+            if (toldOf(walk, at)) {
+                at += name.size() + 1;
+                continue;
+            }
             addFrame(walk, name, at);
             at += name.size() + 1;
             if (slipWaiting(walk.order))
@@ -165,6 +189,8 @@ void walkRun(ListWalk& walk, const FrameRun& run)
     SourceToken token;
     while (nextToken(names, token)) {
         settleFindings(walk.findings, token.offset);
+        if (toldOf(walk, token.offset))
+            continue;
         if (token.kind == TokenKind::empty) {
             report(walk, token.offset, "nul-byte", "token " + quotedToken(token.text) + " begins with a NUL byte; it is read as nothing");
             continue;
@@ -184,23 +210,63 @@ void reportMissingNumber(ListWalk& walk)
                                          + " has no number after it; the animation's number becomes 0");
 }
 
+// Reads the next token of `cursor` into `word`; returns whether it is a frame
+// name that stands on the line that `from` is on.
+bool wordOnTheLine(std::string_view text, std::size_t from, SourceCursor& cursor, SourceToken& word)
+{
+    return nextToken(cursor, word) && word.kind == TokenKind::frameName
+        && std::memchr(text.data() + from, '\n', word.offset - from) == nullptr;
+}
+
+// Reports a header "#" with no number that a word follows on its line, as in
+// "# walk 0.1": a blank after the '#' left the name empty, and the words
+// meant as its name and number (the next word, and the one after it when it
+// reads whole as a number) become frame names, which the finding names.
+// Returns whether it did; `cursor` stands right after the header.
+bool reportEmptyHeader(ListWalk& walk, const SourceToken& header, SourceCursor cursor)
+{
+    SourceToken name, number;
+    if (header.text != "#" || !wordOnTheLine(walk.text, header.offset, cursor, name))
+        return false;
+    walk.toldOf[0] = name.offset;
+    std::string words = quotedToken(name.text);
+    if (wordOnTheLine(walk.text, header.offset, cursor, number)
+        && parseHeaderNumber(number.text).length == number.text.size()) {
+        walk.toldOf[1] = number.offset;
+        words += " and " + quotedToken(number.text) + " become frame names";
+    } else {
+        words += " becomes a frame name";
+    }
+    report(walk, header.offset, "empty-header",
+           "header \"#\" has an empty name: a blank follows the '#', so " + words);
+    return true;
+}
+
 } // namespace
 
 void checkSourceList(std::string_view text, const AnimTable& table, FindingQueue& findings, const FrameHook& onFrame)
 {
     // The compiler's own steps: a run of frame names, a header, its number.
     ListWalk walk{text, table, findings, onFrame};
+    if (isUtf16Text(text)) {
+        report(walk, 0, "utf16-list", "the list is UTF-16 text; save it as UTF-8", Severity::error);
+        flushFindings(findings);
+        return;
+    }
     SourceCursor cursor = startSourceList(text);
-    SourceToken token;
+    SourceToken header, number;
     for (;;) {
         walkRun(walk, skipFrameNames(cursor));
-        if (!nextToken(cursor, token))
+        if (!nextToken(cursor, header))
             break;
-        settleFindings(findings, token.offset);
-        readHeader(walk, token);
-        if (readHeaderNumber(cursor, token))
-            readNumber(walk, token);
-        else
+        settleFindings(findings, header.offset);
+        walk.toldOf = {std::string_view::npos, std::string_view::npos};
+        const bool numbered = readHeaderNumber(cursor, number);
+        const bool emptyName = !numbered && reportEmptyHeader(walk, header, cursor);
+        readHeader(walk, header, emptyName);
+        if (numbered)
+            readNumber(walk, number);
+        else if (!emptyName)
             reportMissingNumber(walk);
         reportEmptyAnimation(walk);
     }
