@@ -9,7 +9,7 @@ bool sameButForLineBreaks(std::string_view written, std::string_view expected)
 {
     std::size_t at = 0;
     for (char c : expected) {
-        if (c == '\n' && at + 1 < written.size() && written[at] == '\r' && written[at + 1] == '\n')
+        if (c == '\n' && at < written.size() && written[at] == '\r')
             ++at;
         if (at == written.size() || written[at] != c)
             return false;

@@ -107,8 +107,7 @@ void readNumber(ListWalk& walk, const SourceToken& token)
 {
     std::string_view number = token.text.substr(0, token.numberLength);
     if (token.numberLength < token.text.size()) {
-        if (token.text[token.numberLength] != '#')
-            walk.toldOf[0] = token.offset + token.numberLength;
+        walk.toldOf[0] = token.offset + token.numberLength;
         report(walk, token.offset, "cut-number", "number " + quotedToken(token.text) + " stops inside its token: the number is read as "
                                        + quotedToken(number) + " and " + becomes(token.text.substr(token.numberLength)));
     }

@@ -68,7 +68,8 @@ bool readReportFormat(std::string_view name, ReportFormat& format)
 
 void appendFinding(std::string& out, Report& report, TextPlace place, const Finding& finding)
 {
-    const std::string line = std::to_string(place.line), column = std::to_string(place.column);
+    const auto line = [&] { return std::to_string(place.line); };
+    const auto column = [&] { return std::to_string(place.column); };
     switch (report.format) {
     case ReportFormat::gnu:
         appendGnuLine(out, report.file, place, finding);
@@ -77,7 +78,7 @@ void appendFinding(std::string& out, Report& report, TextPlace place, const Find
         out += report.findings == 0 ? "[\n" : ",\n";
         out += "{\"file\": \"";
         appendJsonString(out, report.file);
-        out += "\", \"line\": " + line + ", \"column\": " + column + ", \"severity\": \"";
+        out += "\", \"line\": " + line() + ", \"column\": " + column() + ", \"severity\": \"";
         out += severityName(finding.severity);
         out += "\", \"check\": \"";
         appendJsonString(out, finding.check);
@@ -90,7 +91,7 @@ void appendFinding(std::string& out, Report& report, TextPlace place, const Find
         out += workflowCommand(finding.severity);
         out += " file=";
         appendWorkflowText(out, report.file, true);
-        out += ",line=" + line + ",col=" + column;
+        out += ",line=" + line() + ",col=" + column();
         if (!finding.check.empty()) {
             out += ",title=";
             appendWorkflowText(out, finding.check, true);

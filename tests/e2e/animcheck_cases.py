@@ -461,6 +461,12 @@ CASES += [
      "given": {"DefI.txt": b"#\x00a\x00\x00b 1 x\n"},
      "status": 1,
      "stdout": warnings("DefI.txt", (1, 1, b"header \"#\\x00a\\x00\\x00b\" holds a NUL byte; its name is cut to \"\"", "nul-byte"))},
+    {"name": "one_character_and_its_nul_byte_is_no_utf16",
+     "args": ["--no-files"],
+     "given": {"DefI.txt": b"x\x00"},
+     "status": 1,
+     "stdout": finding("DefI.txt", b"error", 1, 1, b"frame name \"x\" comes before the first header; animdef refuses the list",
+                       "stray-frame")},
 ]
 
 # The forms of the report: --format=gnu (the default), json and github.

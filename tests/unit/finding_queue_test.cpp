@@ -63,10 +63,10 @@ TEST(FindingLine, CountsPlacesForwardOnce)
     std::string lines;
     for (std::size_t offset : {0, 3, 8, 13})
         formatFinding(lines, "dir/DefI.txt", text, places, {offset, offset == 8 ? Severity::error : Severity::warning, "m", "test"});
-    EXPECT_EQ(lines, "dir/DefI.txt:1:1: warning: m\n"
-                     "dir/DefI.txt:1:1: warning: m\n"
-                     "dir/DefI.txt:2:1: error: m\n"
-                     "dir/DefI.txt:4:3: warning: m\n");
+    EXPECT_EQ(lines, "dir/DefI.txt:1:1: warning: m [test]\n"
+                     "dir/DefI.txt:1:1: warning: m [test]\n"
+                     "dir/DefI.txt:2:1: error: m [test]\n"
+                     "dir/DefI.txt:4:3: warning: m [test]\n");
 }
 
 } // namespace
