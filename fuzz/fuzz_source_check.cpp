@@ -3,10 +3,11 @@
 // table read on is the compiler's own wherever the compiler accepts the
 // list, and has the compiler's stray frame where it refuses it; the checker
 // reports an error exactly when the compiler refuses the list, at its stray
-// frame, and keeps the cursor's frame names, one for each frame of the
-// table. The findings come in the order of their places, the frame files'
-// after the list's own at one place, while the checker holds at most five at
-// once. Every finding prints as one line of printable UTF-8: shown again, it
+// frame, or when the list is UTF-16 text, then its one finding; it keeps
+// the cursor's frame names, one for each frame of the table, but those that
+// a finding before them tells of. The findings come in the order of their
+// places, the frame files' after the list's own at one place, while the
+// checker holds at most five at once. Every finding prints as one line of printable UTF-8: shown again, it
 // is unchanged, so it holds no control byte, bidirectional control or
 // invalid sequence.
 #include "finding.h"
@@ -18,6 +19,7 @@
 #include "source_place.h"
 #include "source_cursor.h"
 #include "source_list_reader.h"
+#include "utf16_list.h"
 
 #include <cstdint>
 #include <cstring>
@@ -69,6 +71,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         }
     }
 
+    const bool utf16 = isUtf16Text(input);
     std::size_t errors = 0;
     std::size_t fileFinding = 0;
     for (std::size_t i = 0; i < findings.size(); ++i) {
@@ -87,29 +90,54 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         }
         if (finding.severity == Severity::error) {
             ++errors;
-            require(finding.offset == compiled.strayFrameOffset, "the error stands where the compiler stopped");
+            require(finding.offset == (utf16 ? 0 : compiled.strayFrameOffset), "the error stands where the compiler stopped");
         }
     }
     require(fileFinding == frames.size(), "each frame the checker gives has its file finding");
-    require(errors == (refused ? 1u : 0u), "the checker reports one error exactly when the compiler refuses the list");
-    require(static_cast<std::int64_t>(frames.size()) == table.spriteCount,
-            "the checker keeps one frame name for each frame of the table");
+    require(errors == (refused || utf16 ? 1u : 0u),
+            "the checker reports one error exactly when the compiler refuses the list or it is UTF-16 text");
+    require(!utf16 || (findings.size() == 1 && findings[0].offset == 0 && frames.empty()),
+            "a UTF-16 list is one finding at its start");
+    if (utf16)
+        return 0;
+    auto foundAt = [&](std::size_t offset, std::string_view check) {
+        for (const Finding& finding : findings)
+            if (finding.offset == offset && finding.check == check)
+                return true;
+        return false;
+    };
     // Whether it walks a run line by line or token by token, the checker
-    // sees the cursor's own frame names, where they stand.
+    // sees the cursor's own frame names, where they stand, but for those
+    // that a finding before them tells of: the rest of a cut number, and
+    // the one or two words on the line of a header "#" with an empty name.
     SourceCursor cursor = startSourceList(input);
-    SourceToken token;
-    std::size_t frame = 0;
+    SourceToken token, before;
+    std::size_t frame = 0, toldOf = 0, afterHeader = 0;
     bool headerSeen = false;
     while (nextToken(cursor, token)) {
         headerSeen |= token.kind == TokenKind::header;
-        if (headerSeen && token.kind == TokenKind::frameName) {
-            require(frame < frames.size() && frames[frame].name == token.name
-                        && frames[frame].offset == token.offset,
-                    "the checker's frame names are the cursor's, in order, where they stand");
+        afterHeader = token.kind == TokenKind::header ? 0 : afterHeader + 1;
+        if (token.kind == TokenKind::header)
+            before = token;
+        if (headerSeen && token.kind == TokenKind::frameName
+            && !(frame < frames.size() && frames[frame].offset == token.offset)) {
+            const bool restOfANumber = before.kind == TokenKind::number && token.offset == before.offset + before.numberLength
+                                    && foundAt(before.offset, "cut-number");
+            const bool wordOfAnEmptyName = before.kind == TokenKind::header && afterHeader <= 2
+                                        && foundAt(before.offset, "empty-header");
+            require(restOfANumber || wordOfAnEmptyName,
+                    "the checker's frame names are the cursor's, in order, where they stand, but for those a finding tells of");
+            ++toldOf;
+        } else if (headerSeen && token.kind == TokenKind::frameName) {
+            require(frames[frame].name == token.name, "the checker's frame names are the cursor's");
             ++frame;
         }
+        if (token.kind == TokenKind::number)
+            before = token;
     }
     require(frame == frames.size(), "the checker keeps no frame name the cursor does not read");
+    require(static_cast<std::int64_t>(frames.size() + toldOf) == table.spriteCount,
+            "the checker keeps one frame name for each frame of the table but those a finding tells of");
     for (const AnimRecord& record : table.records)
         require(record.offset < input.size() && input[record.offset] == '#', "each animation's header is where the table says");
 
