@@ -465,7 +465,8 @@ CASES += [
      "args": ["--no-files"],
      "given": {"DefI.txt": b"x\x00"},
      "status": 1,
-     "stdout": finding("DefI.txt", b"error", 1, 1, b"frame name \"x\" comes before the first header; animdef refuses the list",
+     "stdout": warnings("DefI.txt", (1, 1, b"frame name \"x\\x00\" holds a NUL byte; it is cut to \"x\"", "nul-byte"))
+               + finding("DefI.txt", b"error", 1, 1, b"frame name \"x\" comes before the first header; animdef refuses the list",
                        "stray-frame")},
 ]
 
