@@ -1,6 +1,7 @@
 #include "checker_driver.h"
 
 #include "checked_output.h"
+#include "definition_check.h"
 #include "definition_file_writer.h"
 #include "failure_message.h"
 #include "file_checks.h"
@@ -10,8 +11,10 @@
 #include "option_table.h"
 #include "program_run.h"
 #include "printable_text.h"
+#include "report_format.h"
 #include "source_list_reader.h"
 #include "source_place.h"
+#include "utf16_list.h"
 #include "whole_file.h"
 
 #include <cstddef>
@@ -24,26 +27,35 @@ namespace {
 
 constexpr const char* programName = "animcheck";
 
+constexpr const char* usage = "usage: animcheck [--no-files] [--require-current] [--format=FORMAT] [PATH]\n";
+
 constexpr const char* help =
-    "usage: animcheck [--no-files] [PATH]\n"
+    "usage: animcheck [--no-files] [--require-current] [--format=FORMAT] [PATH]\n"
     "\n"
     "Checks a source list (PATH, DefI.txt by default) for the slips of hand typing\n"
-    "and prints each as FILE:LINE:COLUMN: warning: MESSAGE (error: when animdef\n"
-    "refuses the list). Frame files and Def.txt are looked up in the list's folder.\n"
+    "and prints each as FILE:LINE:COLUMN: warning: MESSAGE [CHECK] (error: when\n"
+    "animdef refuses the list). Frame files and Def.txt are looked up in the list's\n"
+    "folder; a Def.txt that animdef would now write differently is a note.\n"
     "\n"
-    "  --no-files  check the list alone; look at no other file\n"
-    "  --help      print this help and exit\n"
-    "  --version   print the version and exit\n"
+    "  --no-files         check the list alone; look at no other file\n"
+    "  --require-current  report an out-of-date Def.txt as a warning\n"
+    "  --format=FORMAT    gnu (the default, as above), json (one array of objects)\n"
+    "                     or github (workflow commands: annotations in a CI run)\n"
+    "  --help             print this help and exit\n"
+    "  --version          print the version and exit\n"
     "\n"
-    "Exit status: 0 no finding, 1 findings, 2 the list cannot be read, the report\n"
-    "cannot be written or a bad command line.\n";
+    "Exit status: 0 no finding but notes, 1 warnings or errors, 2 the list cannot\n"
+    "be read, the report cannot be written or a bad command line.\n";
 
-const OptionTable optionTable{programName, "usage: animcheck [--no-files] [PATH]\n", help, {{"--no-files", ""}}, 1};
+const OptionTable optionTable{programName, usage, help,
+                              {{"--no-files", ""}, {"--require-current", ""}, {"--format", "format"}}, 1};
 
 // The command line, once read.
 struct CheckOptions {
     std::string path = "DefI.txt";
     bool noFiles = false;
+    bool requireCurrent = false;
+    ReportFormat format = ReportFormat::gnu;
 };
 
 void print(std::FILE* stream, std::string_view text) { std::fwrite(text.data(), 1, text.size(), stream); }
@@ -56,6 +68,13 @@ int readOptions(const std::vector<std::string>& args, CheckOptions& options, Che
     if (!line.operands.empty())
         options.path = line.operands[0];
     options.noFiles = optionGiven(optionTable, line, "--no-files");
+    options.requireCurrent = optionGiven(optionTable, line, "--require-current");
+    const std::string& format = optionValue(optionTable, line, "--format");
+    if (optionGiven(optionTable, line, "--format") && !readReportFormat(format, options.format)
+        && line.request != CommandRequest::usageError) {
+        line.error = "unknown format " + quotedText(format) + "; the formats are gnu, json and github";
+        line.request = CommandRequest::usageError;
+    }
     return answerCommandLine(optionTable, line, out, err);
 }
 
@@ -77,15 +96,15 @@ int checkList(const std::vector<std::string>& args, CheckOptions& options, Check
     // reports the whole list; without one it is the table animdef writes.
     const AnimTable table = readSourceList(text, true);
     // Each finding is written as soon as the walk has passed its place.
-    const std::string file = printableText(options.path);
+    Report report{options.format, printableText(options.path)};
     PlaceCounter places;
     std::string line;
     bool found = false;
     FindingQueue findings{[&](const Finding& finding) {
         line.clear();
-        formatFinding(line, file, text, places, finding);
+        appendFinding(line, report, advancePlace(places, text, 0, finding.offset), finding);
         writeOutput(out, line);
-        found = true;
+        found |= finding.severity != Severity::note;
     }};
     if (options.noFiles) {
         checkSourceList(text, table, findings);
@@ -93,13 +112,17 @@ int checkList(const std::vector<std::string>& args, CheckOptions& options, Check
         FrameFileCheck frames{std::filesystem::path(options.path).parent_path()};
         // What animdef would write is made only where there is a Def.txt to compare it with.
         std::error_code noFile;
-        if (table.strayFrameLine == 0 && std::filesystem::is_regular_file(frames.folder / "Def.txt", noFile))
-            checkDefinitionFile(frames.folder, definitionFileText(table, text), findings);
+        if (table.strayFrameLine == 0 && !isUtf16Text(text)
+            && std::filesystem::is_regular_file(frames.folder / "Def.txt", noFile))
+            checkDefinitionFile(frames.folder, definitionFileText(table, text), options.requireCurrent, findings);
         checkSourceList(text, table, findings, [&](std::string_view name, std::size_t offset) {
             checkFrameFile(frames, name, offset, findings);
         });
     }
     releaseWholeFile(source);
+    line.clear();
+    appendReportEnd(line, report);
+    writeOutput(out, line);
     return found ? 1 : 0;
 }
 

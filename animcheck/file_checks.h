@@ -1,5 +1,4 @@
-// The checks that look beyond the source list: the frame files it names and
-// the definition file beside it.
+// The checks of the frame files that a source list names.
 #pragma once
 
 #include "finding_queue.h"
@@ -29,10 +28,3 @@ struct FrameFileCheck {
 // relative to the folder (missing, or a folder). `name` points into the
 // list, which outlives the check.
 void checkFrameFile(FrameFileCheck& check, std::string_view name, std::size_t offset, FindingQueue& findings);
-
-// Reports, at the list's start, a Def.txt in `folder` whose bytes differ from
-// `expected`, what the compiler would write now (on Windows, read in text
-// mode, so that its CR LF line breaks match). Only a regular Def.txt is
-// compared, and only up to one byte past the size of `expected`: a missing
-// or unreadable one, a FIFO or a device gives nothing, and waits for nothing.
-void checkDefinitionFile(const std::filesystem::path& folder, std::string_view expected, FindingQueue& findings);

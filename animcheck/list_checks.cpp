@@ -1,10 +1,13 @@
 #include "list_checks.h"
 
 #include "frame_order.h"
+#include "header_number.h"
 #include "quoted_token.h"
 #include "source_cursor.h"
 #include "source_place.h"
+#include "utf16_list.h"
 
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -24,11 +27,17 @@ struct ListWalk {
     TextOrderScan order{};      // the current animation's frames, in text order or not
     std::unordered_map<std::string_view, std::int64_t> firstLines{}; // animation name -> its header's line
     PlaceCounter places{};                                            // counted up to the last header
+    // Where the tokens after the last header stand that its own finding
+    // already tells of (the rest of a cut number, the words of a header with
+    // an empty name): they get no finding of their own and are no frames to
+    // the checks. npos for none.
+    std::array<std::size_t, 2> toldOf{std::string_view::npos, std::string_view::npos};
 };
 
-void report(ListWalk& walk, std::size_t offset, std::string message, Severity severity = Severity::warning)
+void report(ListWalk& walk, std::size_t offset, std::string_view check, std::string message,
+            Severity severity = Severity::warning)
 {
-    queueFinding(walk.findings, FindingSource::list, {offset, severity, std::move(message)});
+    queueFinding(walk.findings, FindingSource::list, {offset, severity, std::move(message), check});
 }
 
 // The animation being read; null before the first header.
@@ -53,7 +62,7 @@ void reportEmptyAnimation(ListWalk& walk)
 {
     const AnimRecord* animation = currentAnimation(walk);
     if (animation && animation->last < animation->first)
-        report(walk, animation->offset, "animation " + quotedToken(animation->name)
+        report(walk, animation->offset, "empty-animation", "animation " + quotedToken(animation->name)
                                             + " has no frame name after its header; its ANIM range is empty");
 }
 
@@ -63,24 +72,33 @@ void reportTextOrder(ListWalk& walk)
     if (!animation)
         return;
     const TextOrderScan& order = walk.order;
-    report(walk, order.slipAt, "frames of animation " + quotedToken(animation->name)
+    report(walk, order.slipAt, "text-order", "frames of animation " + quotedToken(animation->name)
                                    + " are in text order, not numeric order: " + quotedToken(order.slip)
                                    + " comes after " + quotedToken(order.before));
 }
 
-void readHeader(ListWalk& walk, const SourceToken& token)
+// Whether the token at `offset` is one that a finding of the last header
+// already tells of.
+bool toldOf(const ListWalk& walk, std::size_t offset)
+{
+    return offset == walk.toldOf[0] || offset == walk.toldOf[1];
+}
+
+// Reads the header `token`; `emptyName` tells that its own finding says it
+// has an empty name, which then is no name used a second time.
+void readHeader(ListWalk& walk, const SourceToken& token, bool emptyName)
 {
     walk.order = {};
     ++walk.headers;
     if (token.name.size() + 1 < token.text.size())
-        report(walk, token.offset, "header " + quotedToken(token.text) + " holds a NUL byte; its name is cut to "
+        report(walk, token.offset, "nul-byte", "header " + quotedToken(token.text) + " holds a NUL byte; its name is cut to "
                                        + quotedToken(token.name));
     auto [first, isNew] = walk.firstLines.try_emplace(token.name, 0);
     std::int64_t line = advancePlace(walk.places, walk.text, 0, token.offset).line;
     if (isNew)
         first->second = line;
-    else
-        report(walk, token.offset, "animation name " + quotedToken(token.name) + " is used a second time; it was first used on line "
+    else if (!emptyName)
+        report(walk, token.offset, "duplicate-name", "animation name " + quotedToken(token.name) + " is used a second time; it was first used on line "
                                        + std::to_string(first->second));
     walk.header = token;
 }
@@ -88,11 +106,13 @@ void readHeader(ListWalk& walk, const SourceToken& token)
 void readNumber(ListWalk& walk, const SourceToken& token)
 {
     std::string_view number = token.text.substr(0, token.numberLength);
-    if (token.numberLength < token.text.size())
-        report(walk, token.offset, "number " + quotedToken(token.text) + " stops inside its token: the number is read as "
+    if (token.numberLength < token.text.size()) {
+        walk.toldOf[0] = token.offset + token.numberLength;
+        report(walk, token.offset, "cut-number", "number " + quotedToken(token.text) + " stops inside its token: the number is read as "
                                        + quotedToken(number) + " and " + becomes(token.text.substr(token.numberLength)));
+    }
     if (std::isinf(token.value))
-        report(walk, token.offset, "number " + quotedToken(number) + " is beyond the range of single precision; it becomes "
+        report(walk, token.offset, "number-range", "number " + quotedToken(number) + " is beyond the range of single precision; it becomes "
                                        + (token.value < 0 ? "-inf" : "inf"));
 }
 
@@ -101,7 +121,7 @@ void addFrame(ListWalk& walk, std::string_view name, std::size_t offset)
 {
     if (walk.headers == 0) {
         if (offset == walk.table.strayFrameOffset && walk.table.strayFrameLine > 0)
-            report(walk, offset, "frame name " + quotedToken(walk.table.strayFrame)
+            report(walk, offset, "stray-frame", "frame name " + quotedToken(walk.table.strayFrame)
                                      + " comes before the first header; animdef refuses the list",
                    Severity::error);
         return;
@@ -153,6 +173,10 @@ void walkRun(ListWalk& walk, const FrameRun& run)
         for (std::size_t at = run.linesBegin; at < run.linesEnd;) {
             std::string_view name = lineAt(text, at, run.linesEnd);
             settleFindings(walk.findings, at);
+            if (toldOf(walk, at)) {
+                at += name.size() + 1;
+                continue;
+            }
             addFrame(walk, name, at);
             at += name.size() + 1;
             if (slipWaiting(walk.order))
@@ -164,12 +188,14 @@ void walkRun(ListWalk& walk, const FrameRun& run)
     SourceToken token;
     while (nextToken(names, token)) {
         settleFindings(walk.findings, token.offset);
+        if (toldOf(walk, token.offset))
+            continue;
         if (token.kind == TokenKind::empty) {
-            report(walk, token.offset, "token " + quotedToken(token.text) + " begins with a NUL byte; it is read as nothing");
+            report(walk, token.offset, "nul-byte", "token " + quotedToken(token.text) + " begins with a NUL byte; it is read as nothing");
             continue;
         }
         if (token.name.size() < token.text.size())
-            report(walk, token.offset, "frame name " + quotedToken(token.text) + " holds a NUL byte; it is cut to "
+            report(walk, token.offset, "nul-byte", "frame name " + quotedToken(token.text) + " holds a NUL byte; it is cut to "
                                            + quotedToken(token.name));
         addFrame(walk, token.name, token.offset);
         if (slipWaiting(walk.order))
@@ -179,8 +205,40 @@ void walkRun(ListWalk& walk, const FrameRun& run)
 
 void reportMissingNumber(ListWalk& walk)
 {
-    report(walk, walk.header.offset, "header " + quotedToken(walk.header.text)
+    report(walk, walk.header.offset, "missing-number", "header " + quotedToken(walk.header.text)
                                          + " has no number after it; the animation's number becomes 0");
+}
+
+// Reads the next token of `cursor` into `word`; returns whether it is a frame
+// name that stands on the line that `from` is on.
+bool wordOnTheLine(std::string_view text, std::size_t from, SourceCursor& cursor, SourceToken& word)
+{
+    return nextToken(cursor, word) && word.kind == TokenKind::frameName
+        && std::memchr(text.data() + from, '\n', word.offset - from) == nullptr;
+}
+
+// Reports a header "#" with no number that a word follows on its line, as in
+// "# walk 0.1": a blank after the '#' left the name empty, and the words
+// meant as its name and number (the next word, and the one after it when it
+// reads whole as a number) become frame names, which the finding names.
+// Returns whether it did; `cursor` stands right after the header.
+bool reportEmptyHeader(ListWalk& walk, const SourceToken& header, SourceCursor cursor)
+{
+    SourceToken name, number;
+    if (header.text != "#" || !wordOnTheLine(walk.text, header.offset, cursor, name))
+        return false;
+    walk.toldOf[0] = name.offset;
+    std::string words = quotedToken(name.text);
+    if (wordOnTheLine(walk.text, header.offset, cursor, number)
+        && parseHeaderNumber(number.text).length == number.text.size()) {
+        walk.toldOf[1] = number.offset;
+        words += " and " + quotedToken(number.text) + " become frame names";
+    } else {
+        words += " becomes a frame name";
+    }
+    report(walk, header.offset, "empty-header",
+           "header \"#\" has an empty name: a blank follows the '#', so " + words);
+    return true;
 }
 
 } // namespace
@@ -189,17 +247,25 @@ void checkSourceList(std::string_view text, const AnimTable& table, FindingQueue
 {
     // The compiler's own steps: a run of frame names, a header, its number.
     ListWalk walk{text, table, findings, onFrame};
+    if (isUtf16Text(text)) {
+        report(walk, 0, "utf16-list", "the list is UTF-16 text; save it as UTF-8", Severity::error);
+        flushFindings(findings);
+        return;
+    }
     SourceCursor cursor = startSourceList(text);
-    SourceToken token;
+    SourceToken header, number;
     for (;;) {
         walkRun(walk, skipFrameNames(cursor));
-        if (!nextToken(cursor, token))
+        if (!nextToken(cursor, header))
             break;
-        settleFindings(findings, token.offset);
-        readHeader(walk, token);
-        if (readHeaderNumber(cursor, token))
-            readNumber(walk, token);
-        else
+        settleFindings(findings, header.offset);
+        walk.toldOf = {std::string_view::npos, std::string_view::npos};
+        const bool numbered = readHeaderNumber(cursor, number);
+        const bool emptyName = !numbered && reportEmptyHeader(walk, header, cursor);
+        readHeader(walk, header, emptyName);
+        if (numbered)
+            readNumber(walk, number);
+        else if (!emptyName)
             reportMissingNumber(walk);
         reportEmptyAnimation(walk);
     }

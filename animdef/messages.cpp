@@ -18,7 +18,7 @@ std::string strayFrameError(std::int64_t line, std::string_view name)
     std::string message = messageText("Erreur dans \"DefI.txt\", ligne ");
     message += std::to_string(line);
     message += messageText(" : l'image \"");
-    message += printableText(name);
+    message += controlEscapedText(name);
     message += messageText("\" pr\xE9" "c\xE8" "de le premier en-t\xEA" "te\n");
     return message;
 }

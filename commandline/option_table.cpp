@@ -14,6 +14,17 @@ std::size_t optionIndex(const OptionTable& table, std::string_view name)
     return index;
 }
 
+// For "--NAME=VALUE", the index of the option --NAME when it takes a value;
+// the table's size otherwise.
+std::size_t optionWithValue(const OptionTable& table, std::string_view arg)
+{
+    std::size_t equals = arg.find('=');
+    if (arg.substr(0, 2) != "--" || equals == std::string_view::npos)
+        return table.options.size();
+    std::size_t index = optionIndex(table, arg.substr(0, equals));
+    return index < table.options.size() && !table.options[index].valueName.empty() ? index : table.options.size();
+}
+
 void keepFirstError(CommandLine& line, std::string error)
 {
     if (line.error.empty())
@@ -43,6 +54,15 @@ CommandLine readCommandLine(const OptionTable& table, const std::vector<std::str
             help = true;
         } else if (arg == "--version") {
             version = true;
+        } else if (std::size_t joined = optionWithValue(table, arg); joined < table.options.size()) {
+            const std::string value = arg.substr(arg.find('=') + 1);
+            if (value.empty())
+                keepFirstError(line, "option " + quotedText(table.options[joined].name) + " needs a "
+                                         + std::string(table.options[joined].valueName));
+            else if (line.given[joined])
+                keepFirstError(line, "option " + quotedText(table.options[joined].name) + " given twice");
+            line.given[joined] = true;
+            line.values[joined] = value;
         } else if (std::size_t index = optionIndex(table, arg); index == table.options.size()) {
             keepFirstError(line, "unknown option " + quotedText(arg));
         } else if (const OptionSpec& option = table.options[index]; option.valueName.empty()) {

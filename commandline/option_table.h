@@ -50,8 +50,10 @@ struct CommandLine {
 // value twice or with a value its check refuses) makes it usageError
 // whatever comes before or after it, and only then --help (or else
 // --version) makes it help (version). A flag may be given more than once.
-// After "--" every argument is an operand; "-" alone is an operand, and so
-// is a negative number where the table says so.
+// An option that takes a value and begins with "--" also takes it joined by
+// '=': "--format=json" as "--format json". After "--" every argument is an
+// operand; "-" alone is an operand, and so is a negative number where the
+// table says so.
 CommandLine readCommandLine(const OptionTable& table, const std::vector<std::string>& args);
 
 // Whether the option `name` of the table was given.

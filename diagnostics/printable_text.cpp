@@ -1,24 +1,111 @@
 #include "printable_text.h"
 
+#include <cstddef>
+#include <cstdint>
+
+namespace {
+
+constexpr char hex[] = "0123456789abcdef";
+
+void appendEscaped(std::string& shown, std::string_view bytes)
+{
+    for (char c : bytes) {
+        auto byte = static_cast<unsigned char>(c);
+        shown += "\\x";
+        shown += hex[byte >> 4];
+        shown += hex[byte & 0xF];
+    }
+}
+
+// The length of the valid UTF-8 sequence at text[at], and its code point in
+// `codePoint`; 0 when the bytes there are no valid sequence.
+std::size_t utf8Sequence(std::string_view text, std::size_t at, std::uint32_t& codePoint)
+{
+    auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[at + i]); };
+    const unsigned char lead = byte(0);
+    std::size_t length = 0;
+    std::uint32_t least = 0;
+    if (lead < 0x80) {
+        codePoint = lead;
+        return 1;
+    }
+    if (lead >= 0xC2 && lead <= 0xDF) {
+        length = 2, least = 0x80, codePoint = lead & 0x1Fu;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+        length = 3, least = 0x800, codePoint = lead & 0x0Fu;
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+        length = 4, least = 0x10000, codePoint = lead & 0x07u;
+    } else {
+        return 0;
+    }
+    if (text.size() - at < length)
+        return 0;
+    for (std::size_t i = 1; i < length; ++i) {
+        if ((byte(i) & 0xC0) != 0x80)
+            return 0;
+        codePoint = codePoint << 6 | (byte(i) & 0x3Fu);
+    }
+    if (codePoint < least || codePoint > 0x10FFFF || (codePoint >= 0xD800 && codePoint <= 0xDFFF))
+        return 0;
+    return length;
+}
+
+// Whether the character `codePoint` is shown escaped: a control, a
+// bidirectional control or a line or paragraph separator.
+bool hidden(std::uint32_t codePoint)
+{
+    return codePoint < 0x20 || (codePoint >= 0x7F && codePoint <= 0x9F) || (codePoint >= 0x2028 && codePoint <= 0x202E)
+        || (codePoint >= 0x2066 && codePoint <= 0x2069);
+}
+
+} // namespace
+
+void appendPrintable(std::string& shown, std::string_view text)
+{
+    std::size_t at = 0;
+    while (at < text.size()) {
+        std::size_t plain = at;
+        while (plain < text.size() && static_cast<unsigned char>(text[plain]) >= 0x20
+               && static_cast<unsigned char>(text[plain]) < 0x7F)
+            ++plain;
+        shown.append(text, at, plain - at);
+        if ((at = plain) == text.size())
+            break;
+        std::uint32_t codePoint = 0;
+        std::size_t length = utf8Sequence(text, at, codePoint);
+        if (length == 0)
+            appendEscaped(shown, text.substr(at, 1)), length = 1;
+        else if (hidden(codePoint))
+            appendEscaped(shown, text.substr(at, length));
+        else
+            shown.append(text, at, length);
+        at += length;
+    }
+}
+
 std::string printableText(std::string_view text)
 {
-    static constexpr char hex[] = "0123456789abcdef";
     std::string shown;
     shown.reserve(text.size());
-    for (char c : text) {
-        auto byte = static_cast<unsigned char>(c);
-        if (byte < 0x20 || byte == 0x7F) {
-            shown += "\\x";
-            shown += hex[byte >> 4];
-            shown += hex[byte & 0xF];
-        } else {
-            shown += c;
-        }
-    }
+    appendPrintable(shown, text);
     return shown;
 }
 
 std::string quotedText(std::string_view text)
 {
     return '"' + printableText(text) + '"';
+}
+
+std::string controlEscapedText(std::string_view text)
+{
+    std::string shown;
+    shown.reserve(text.size());
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        auto byte = static_cast<unsigned char>(text[at]);
+        if (byte < 0x20 || byte == 0x7F)
+            appendEscaped(shown, text.substr(at, 1));
+        else
+            shown += text[at];
+    }
+    return shown;
 }

@@ -1,15 +1,26 @@
 // Text from a file or the command line shown in a message, so that it can
-// never act on the terminal.
+// never act on the terminal, break the message's line or reorder it.
 #pragma once
 
 #include <string>
 #include <string_view>
 
-// Returns `text` with each control byte (below 0x20, and 0x7F) written as
-// \xNN (two lowercase hex digits) and every other byte as it is, so that
-// printable names, UTF-8 ones included, read as typed.
+// Appends `text` to `shown` as it reads: each valid UTF-8 character as it
+// is, and as \xNN (two lowercase hex digits), byte by byte, each control
+// character (C0, DEL and C1), each bidirectional embedding, override or
+// isolate (U+202A to U+202E, U+2066 to U+2069), the line and paragraph
+// separators (U+2028, U+2029) and each byte of an invalid, overlong or
+// truncated sequence, a surrogate or a code point beyond U+10FFFF.
+void appendPrintable(std::string& shown, std::string_view text);
+
+// Returns `text` as appendPrintable shows it.
 std::string printableText(std::string_view text);
 
 // Returns printableText(`text`) between double quotes: how a message shows a
 // path or an argument.
 std::string quotedText(std::string_view text);
+
+// Returns `text` with only its control bytes (below 0x20, and 0x7F) written
+// as \xNN and every other byte as it is: for messages printed in a single-
+// byte code page (Windows-1252), where every byte above 0x7F is a letter.
+std::string controlEscapedText(std::string_view text);

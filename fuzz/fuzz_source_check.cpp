@@ -3,19 +3,26 @@
 // table read on is the compiler's own wherever the compiler accepts the
 // list, and has the compiler's stray frame where it refuses it; the checker
 // reports an error exactly when the compiler refuses the list, at its stray
-// frame, and keeps the cursor's frame names, one for each frame of the
-// table. The findings come in the order of their places, the frame files'
-// after the list's own at one place, while the checker holds at most five at
-// once. Every finding prints as one line of printable ASCII.
+// frame, or when the list is UTF-16 text, then its one finding; it keeps
+// the cursor's frame names, one for each frame of the table, but those that
+// a finding before them tells of. The findings come in the order of their
+// places, the frame files' after the list's own at one place, while the
+// checker holds at most five at once. Every finding prints as one line of
+// printable UTF-8: shown again, it is unchanged, so it holds no control
+// byte, bidirectional control or invalid sequence. Each finding is checked
+// as it comes, and none is kept.
 #include "finding.h"
 #include "finding_queue.h"
 #include "fuzz_check.h"
 #include "list_checks.h"
+#include "printable_text.h"
 #include "quoted_token.h"
 #include "source_place.h"
 #include "source_cursor.h"
 #include "source_list_reader.h"
+#include "utf16_list.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <string>
@@ -24,11 +31,32 @@
 
 namespace {
 
+// What is known of the findings handed on so far.
+struct FindingsSeen {
+    std::size_t count = 0;
+    std::size_t errors = 0;
+    std::size_t fileFindings = 0;             // the frame files' findings, in order
+    std::size_t lastOffset = 0;
+    bool lastOfAFile = false;
+    std::vector<std::size_t> cutNumbers{};    // where the cut-number findings stand, in order
+    std::vector<std::size_t> emptyHeaders{};  // where the empty-header findings stand, in order
+    std::string line{};                       // the last finding, as printed
+    PlaceCounter places{};
+};
+
+bool foundAt(const std::vector<std::size_t>& offsets, std::size_t offset)
+{
+    return std::binary_search(offsets.begin(), offsets.end(), offset);
+}
+
 // The cursor's own reading of the frame names after the first header, one
 // at a time, to hold the checker's frame names against as they come.
 struct CursorFrames {
     SourceCursor cursor;
     bool headerSeen = false;
+    SourceToken before{};        // the last header or number
+    std::size_t afterHeader = 0; // the tokens read since the last header
+    std::size_t toldOf = 0;      // the frame names a finding tells of, which the checker does not give
 };
 
 // The next frame name the cursor reads after the first header; false when
@@ -37,24 +65,31 @@ bool nextCursorFrame(CursorFrames& frames, SourceToken& token)
 {
     while (nextToken(frames.cursor, token)) {
         frames.headerSeen |= token.kind == TokenKind::header;
+        frames.afterHeader = token.kind == TokenKind::header ? 0 : frames.afterHeader + 1;
+        if (token.kind == TokenKind::header || token.kind == TokenKind::number) {
+            frames.before = token;
+            continue;
+        }
         if (frames.headerSeen && token.kind == TokenKind::frameName)
             return true;
     }
     return false;
 }
 
-// What is known of the findings handed on so far: each is checked, and
-// printed, as it comes, and none is kept.
-struct FindingsSeen {
-    std::string_view input;
-    std::size_t count = 0;
-    std::size_t errors = 0;
-    std::size_t fileFindings = 0;     // the frame files' findings, in order
-    std::size_t lastOffset = 0;
-    bool lastOfAFile = false;
-    std::string line{};               // the last finding, as printed
-    PlaceCounter places{};
-};
+// Takes the cursor's frame name `token`, which the checker did not give:
+// the rest of a cut number, or one of the one or two words on the line of
+// a header "#" with an empty name, as a finding before it tells.
+void passToldOf(CursorFrames& frames, const SourceToken& token, const FindingsSeen& seen)
+{
+    const SourceToken& before = frames.before;
+    const bool restOfANumber = before.kind == TokenKind::number && token.offset == before.offset + before.numberLength
+                            && foundAt(seen.cutNumbers, before.offset);
+    const bool wordOfAnEmptyName = before.kind == TokenKind::header && frames.afterHeader <= 2
+                                && foundAt(seen.emptyHeaders, before.offset);
+    require(restOfANumber || wordOfAnEmptyName,
+            "the checker's frame names are the cursor's, in order, where they stand, but for those a finding tells of");
+    ++frames.toldOf;
+}
 
 } // namespace
 
@@ -64,6 +99,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const AnimTable compiled = readSourceList(input);
     const AnimTable table = readSourceList(input, true);
     const bool refused = compiled.strayFrameLine > 0;
+    const bool utf16 = isUtf16Text(input);
 
     // Every frame is kept, and reported as if its file were missing, so that
     // the order of the two checks at one place is seen. The frames' offsets
@@ -71,7 +107,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::vector<std::size_t> frameOffsets;
     std::size_t frames = 0;
     CursorFrames cursorFrames{startSourceList(input)};
-    FindingsSeen seen{input};
+    FindingsSeen seen;
     FindingQueue queue{[&](const Finding& finding) {
         const bool ofAFile = finding.message.rfind("frame file ", 0) == 0;
         if (seen.count > 0) {
@@ -86,25 +122,34 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         }
         if (finding.severity == Severity::error) {
             ++seen.errors;
-            require(finding.offset == compiled.strayFrameOffset, "the error stands where the compiler stopped");
+            require(finding.offset == (utf16 ? 0 : compiled.strayFrameOffset), "the error stands where the compiler stopped");
         }
+        if (finding.check == "cut-number")
+            seen.cutNumbers.push_back(finding.offset);
+        if (finding.check == "empty-header")
+            seen.emptyHeaders.push_back(finding.offset);
         seen.line.clear();
         formatFinding(seen.line, "DefI.txt", input, seen.places, finding);
-        for (std::size_t i = 0; i < seen.line.size(); ++i) {
-            const char c = seen.line[i];
-            require(i + 1 < seen.line.size() ? c >= 0x20 && c < 0x7F : c == '\n',
-                    "a finding is one line of printable ASCII");
-        }
+        require(!seen.line.empty() && seen.line.find('\n') == seen.line.size() - 1, "a finding takes exactly one line");
+        const std::string_view shown = std::string_view(seen.line).substr(0, seen.line.size() - 1);
+        require(printableText(shown) == shown, "a finding is printable UTF-8, with no control or bidirectional control");
         ++seen.count;
         seen.lastOffset = finding.offset;
         seen.lastOfAFile = ofAFile;
     }};
     checkSourceList(input, table, queue, [&](std::string_view name, std::size_t offset) {
         // Whether it walks a run line by line or token by token, the checker
-        // sees the cursor's own frame names, where they stand.
+        // sees the cursor's own frame names, where they stand, but for those
+        // that a finding before them tells of (handed on by now, since they
+        // stand before this frame).
         SourceToken token;
-        require(nextCursorFrame(cursorFrames, token) && token.name == name && token.offset == offset,
-                "the checker's frame names are the cursor's, in order, where they stand");
+        for (;;) {
+            require(nextCursorFrame(cursorFrames, token), "the checker keeps no frame name the cursor does not read");
+            if (token.offset == offset)
+                break;
+            passToldOf(cursorFrames, token, seen);
+        }
+        require(token.name == name, "the checker's frame names are the cursor's");
         ++frames;
         if (frameOffsets.size() == seen.fileFindings) {
             frameOffsets.clear();
@@ -112,12 +157,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         }
         frameOffsets.push_back(offset);
         queueFinding(queue, FindingSource::frameFile,
-                     {offset, Severity::warning, "frame file " + quotedToken(name) + " does not exist"});
+                     {offset, Severity::warning, "frame file " + quotedToken(name) + " does not exist", "missing-file"});
     });
     require(queue.pending.empty(), "the checker hands on every finding");
     require(queue.mostPending <= 5, "the checker holds at most five findings at once");
-    SourceToken token;
-    require(!nextCursorFrame(cursorFrames, token), "the checker keeps no frame name the cursor does not read");
 
     require(table.strayFrameLine == compiled.strayFrameLine && table.strayFrame == compiled.strayFrame
                 && table.strayFrameOffset == compiled.strayFrameOffset,
@@ -134,9 +177,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         }
     }
     require(seen.fileFindings == frameOffsets.size(), "each frame the checker gives has its file finding");
-    require(seen.errors == (refused ? 1u : 0u), "the checker reports one error exactly when the compiler refuses the list");
-    require(static_cast<std::int64_t>(frames) == table.spriteCount,
-            "the checker keeps one frame name for each frame of the table");
+    require(seen.errors == (refused || utf16 ? 1u : 0u),
+            "the checker reports one error exactly when the compiler refuses the list or it is UTF-16 text");
+    require(!utf16 || (seen.count == 1 && seen.lastOffset == 0 && frames == 0), "a UTF-16 list is one finding at its start");
+    if (utf16)
+        return 0;
+    SourceToken token;
+    while (nextCursorFrame(cursorFrames, token))
+        passToldOf(cursorFrames, token, seen);
+    require(static_cast<std::int64_t>(frames + cursorFrames.toldOf) == table.spriteCount,
+            "the checker keeps one frame name for each frame of the table but those a finding tells of");
     for (const AnimRecord& record : table.records)
         require(record.offset < input.size() && input[record.offset] == '#', "each animation's header is where the table says");
     return 0;

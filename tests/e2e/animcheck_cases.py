@@ -17,6 +17,7 @@ empty) and `memory_limit` (RLIMIT_AS in bytes; the case is left out when
 the program is built with AddressSanitizer).
 """
 
+import json
 import re
 from pathlib import Path
 
@@ -33,19 +34,23 @@ def symlink(target):
 
 VERSION = re.search(r"project\([^)]*VERSION (\S+)", (Path(__file__).resolve().parents[2] / "CMakeLists.txt").read_text()).group(1)
 
-USAGE = b"usage: animcheck [--no-files] [PATH]\n"
+USAGE = b"usage: animcheck [--no-files] [--require-current] [--format=FORMAT] [PATH]\n"
 
 HELP = (USAGE + b"\n"
         b"Checks a source list (PATH, DefI.txt by default) for the slips of hand typing\n"
-        b"and prints each as FILE:LINE:COLUMN: warning: MESSAGE (error: when animdef\n"
-        b"refuses the list). Frame files and Def.txt are looked up in the list's folder.\n"
+        b"and prints each as FILE:LINE:COLUMN: warning: MESSAGE [CHECK] (error: when\n"
+        b"animdef refuses the list). Frame files and Def.txt are looked up in the list's\n"
+        b"folder; a Def.txt that animdef would now write differently is a note.\n"
         b"\n"
-        b"  --no-files  check the list alone; look at no other file\n"
-        b"  --help      print this help and exit\n"
-        b"  --version   print the version and exit\n"
+        b"  --no-files         check the list alone; look at no other file\n"
+        b"  --require-current  report an out-of-date Def.txt as a warning\n"
+        b"  --format=FORMAT    gnu (the default, as above), json (one array of objects)\n"
+        b"                     or github (workflow commands: annotations in a CI run)\n"
+        b"  --help             print this help and exit\n"
+        b"  --version          print the version and exit\n"
         b"\n"
-        b"Exit status: 0 no finding, 1 findings, 2 the list cannot be read, the report\n"
-        b"cannot be written or a bad command line.\n")
+        b"Exit status: 0 no finding but notes, 1 warnings or errors, 2 the list cannot\n"
+        b"be read, the report cannot be written or a bad command line.\n")
 
 EXAMPLE = (Path(__file__).resolve().parents[2] / "examples" / "DefI.txt").read_bytes()
 EXAMPLE_FRAMES = {"hero": DIRECTORY, **{f"hero/{name}.png": b"" for name in
@@ -53,6 +58,9 @@ EXAMPLE_FRAMES = {"hero": DIRECTORY, **{f"hero/{name}.png": b"" for name in
 EXAMPLE_DEFINITION = (b"SPRITES 8\n\nhero/walk_0.png\nhero/walk_1.png\nhero/walk_2.png\nhero/walk_3.png\n\n"
                       b"hero/jump_0.png\nhero/jump_1.png\nhero/jump_2.png\n\nhero/idle_0.png\n\n"
                       b"ANIM walk 0 3 0.100000\nANIM jump 4 6 0.250000\nANIM idle 7 7 1.000000\n")
+
+OUT_OF_DATE = b"Def.txt is out of date: animdef would now write it differently"
+DEFINITION = b"SPRITES 1\n\nx.png\n\nANIM a 0 0 1.000000\n"
 
 # Enough missing frames that holding their findings would take several times
 # the memory limit of the case that names them.
@@ -69,8 +77,13 @@ def cannot_write_standard_output(reason):
 
 
 def warnings(file, *findings):
-    """The lines of (line, column, message) findings, all warnings."""
-    return b"".join(b"%s:%d:%d: warning: %s\n" % (file.encode(), line, column, message) for line, column, message in findings)
+    """The lines of (line, column, message, check) findings, all warnings."""
+    return b"".join(finding(file, b"warning", *each) for each in findings)
+
+
+def finding(file, severity, line, column, message, check):
+    """The line of one finding in the default form."""
+    return b"%s:%d:%d: %s: %s [%s]\n" % (file.encode(), line, column, severity, message, check.encode())
 
 
 CASES = [
@@ -90,12 +103,14 @@ CASES = [
      "args": ["--no-files"],
      "given": {"DefI.txt": b"\n\n  lost.png other.png\n#a 1 x\n"},
      "status": 1,
-     "stdout": b"DefI.txt:3:3: error: frame name \"lost.png\" comes before the first header; animdef refuses the list\n"},
+     "stdout": finding("DefI.txt", b"error", 3, 3, b"frame name \"lost.png\" comes before the first header; animdef refuses the list",
+                       "stray-frame")},
     {"name": "frame_before_the_first_header_after_a_byte_order_mark",
      "args": ["--no-files", "list.txt"],
      "given": {"list.txt": b"\xef\xbb\xbflost.png\r\n#a 1 x\r\n"},
      "status": 1,
-     "stdout": b"list.txt:1:1: error: frame name \"lost.png\" comes before the first header; animdef refuses the list\n"},
+     "stdout": finding("list.txt", b"error", 1, 1, b"frame name \"lost.png\" comes before the first header; animdef refuses the list",
+                       "stray-frame")},
 
     # Numbers: missing, stopping inside their token, beyond single precision.
     {"name": "header_without_number",
@@ -103,28 +118,28 @@ CASES = [
      "given": {"DefI.txt": b"#walk\nw0.png\n#idle #run 0.5 r0\n#end"},
      "status": 1,
      "stdout": warnings("DefI.txt",
-                        (1, 1, b"header \"#walk\" has no number after it; the animation's number becomes 0"),
-                        (3, 1, b"header \"#idle\" has no number after it; the animation's number becomes 0"),
-                        (3, 1, b"animation \"idle\" has no frame name after its header; its ANIM range is empty"),
-                        (4, 1, b"header \"#end\" has no number after it; the animation's number becomes 0"),
-                        (4, 1, b"animation \"end\" has no frame name after its header; its ANIM range is empty"))},
+                        (1, 1, b"header \"#walk\" has no number after it; the animation's number becomes 0", "missing-number"),
+                        (3, 1, b"header \"#idle\" has no number after it; the animation's number becomes 0", "missing-number"),
+                        (3, 1, b"animation \"idle\" has no frame name after its header; its ANIM range is empty", "empty-animation"),
+                        (4, 1, b"header \"#end\" has no number after it; the animation's number becomes 0", "missing-number"),
+                        (4, 1, b"animation \"end\" has no frame name after its header; its ANIM range is empty", "empty-animation"))},
     {"name": "number_that_stops_inside_its_token",
      "args": ["--no-files"],
      "given": {"DefI.txt": b"#a 1.5x\n#idle 0,5\n#run\n0.png\n1.png\n#g 12#h 3 h0\n"},
      "status": 1,
      "stdout": warnings("DefI.txt",
-                        (1, 4, b"number \"1.5x\" stops inside its token: the number is read as \"1.5\" and \"x\" becomes a frame name"),
-                        (2, 7, b"number \"0,5\" stops inside its token: the number is read as \"0\" and \",5\" becomes a frame name"),
-                        (4, 1, b"number \"0.png\" stops inside its token: the number is read as \"0.\" and \"png\" becomes a frame name"),
-                        (6, 1, b"animation \"g\" has no frame name after its header; its ANIM range is empty"),
-                        (6, 4, b"number \"12#h\" stops inside its token: the number is read as \"12\" and \"#h\" becomes a header"))},
+                        (1, 4, b"number \"1.5x\" stops inside its token: the number is read as \"1.5\" and \"x\" becomes a frame name", "cut-number"),
+                        (2, 7, b"number \"0,5\" stops inside its token: the number is read as \"0\" and \",5\" becomes a frame name", "cut-number"),
+                        (4, 1, b"number \"0.png\" stops inside its token: the number is read as \"0.\" and \"png\" becomes a frame name", "cut-number"),
+                        (6, 1, b"animation \"g\" has no frame name after its header; its ANIM range is empty", "empty-animation"),
+                        (6, 4, b"number \"12#h\" stops inside its token: the number is read as \"12\" and \"#h\" becomes a header", "cut-number"))},
     {"name": "number_beyond_single_precision",
      "args": ["--no-files"],
      "given": {"DefI.txt": b"#a 1e39 x\n#b -1e39 y\n#c 3.4028234e38 z\n#d 1e-50 w\n"},
      "status": 1,
      "stdout": warnings("DefI.txt",
-                        (1, 4, b"number \"1e39\" is beyond the range of single precision; it becomes inf"),
-                        (2, 4, b"number \"-1e39\" is beyond the range of single precision; it becomes -inf"))},
+                        (1, 4, b"number \"1e39\" is beyond the range of single precision; it becomes inf", "number-range"),
+                        (2, 4, b"number \"-1e39\" is beyond the range of single precision; it becomes -inf", "number-range"))},
 
     # Animations: without frames, named twice.
     {"name": "animation_without_frames",
@@ -132,34 +147,34 @@ CASES = [
      "given": {"DefI.txt": b"#a 1\n#b 2 x\n  #c 3\n"},
      "status": 1,
      "stdout": warnings("DefI.txt",
-                        (1, 1, b"animation \"a\" has no frame name after its header; its ANIM range is empty"),
-                        (3, 3, b"animation \"c\" has no frame name after its header; its ANIM range is empty"))},
+                        (1, 1, b"animation \"a\" has no frame name after its header; its ANIM range is empty", "empty-animation"),
+                        (3, 3, b"animation \"c\" has no frame name after its header; its ANIM range is empty", "empty-animation"))},
     {"name": "animation_name_used_twice",
      "args": ["--no-files"],
      "given": {"DefI.txt": b"#walk 1 a\n#run 1 b\n\n#walk 2 c #Walk 1 d #walk 3 e\n"},
      "status": 1,
      "stdout": warnings("DefI.txt",
-                        (4, 1, b"animation name \"walk\" is used a second time; it was first used on line 1"),
-                        (4, 21, b"animation name \"walk\" is used a second time; it was first used on line 1"))},
+                        (4, 1, b"animation name \"walk\" is used a second time; it was first used on line 1", "duplicate-name"),
+                        (4, 21, b"animation name \"walk\" is used a second time; it was first used on line 1", "duplicate-name"))},
 
-    # Bytes: a NUL byte cuts a token, and control or non-ASCII bytes are shown escaped.
+    # Bytes: a NUL byte cuts a token; UTF-8 is shown as typed, control bytes escaped.
     {"name": "tokens_holding_a_nul_byte",
      "args": ["--no-files"],
      "given": {"DefI.txt": b"#w\x00alk 1\nw0\x00.png\n\x00w1.png h\xc3\xa9ros\x1b.png\n"},
      "status": 1,
      "stdout": warnings("DefI.txt",
-                        (1, 1, b"header \"#w\\x00alk\" holds a NUL byte; its name is cut to \"w\""),
-                        (2, 1, b"frame name \"w0\\x00.png\" holds a NUL byte; it is cut to \"w0\""),
-                        (3, 1, b"token \"\\x00w1.png\" begins with a NUL byte; it is read as nothing"))},
+                        (1, 1, b"header \"#w\\x00alk\" holds a NUL byte; its name is cut to \"w\"", "nul-byte"),
+                        (2, 1, b"frame name \"w0\\x00.png\" holds a NUL byte; it is cut to \"w0\"", "nul-byte"),
+                        (3, 1, b"token \"\\x00w1.png\" begins with a NUL byte; it is read as nothing", "nul-byte"))},
     {"name": "findings_quote_bytes_escaped",
      "args": ["--no-files"],
      "given": {"DefI.txt": b"#h\xc3\xa9ros\x7f 1\n#h\xc3\xa9ros\x7f 2 x\r\n#\t"},
      "status": 1,
      "stdout": warnings("DefI.txt",
-                        (1, 1, b"animation \"h\\xc3\\xa9ros\\x7f\" has no frame name after its header; its ANIM range is empty"),
-                        (2, 1, b"animation name \"h\\xc3\\xa9ros\\x7f\" is used a second time; it was first used on line 1"),
-                        (3, 1, b"header \"#\" has no number after it; the animation's number becomes 0"),
-                        (3, 1, b"animation \"\" has no frame name after its header; its ANIM range is empty"))},
+                        (1, 1, b"animation \"h\xc3\xa9ros\\x7f\" has no frame name after its header; its ANIM range is empty", "empty-animation"),
+                        (2, 1, b"animation name \"h\xc3\xa9ros\\x7f\" is used a second time; it was first used on line 1", "duplicate-name"),
+                        (3, 1, b"header \"#\" has no number after it; the animation's number becomes 0", "missing-number"),
+                        (3, 1, b"animation \"\" has no frame name after its header; its ANIM range is empty", "empty-animation"))},
 
     # Frame files, looked up beside the list, once a name, reported at each place.
     {"name": "frame_files_missing_or_folders",
@@ -168,15 +183,15 @@ CASES = [
                "art/w0.png": b"\x89PNG", "art/walk": DIRECTORY, "DefI.txt": b""},
      "status": 1,
      "stdout": warnings("art/DefI.txt",
-                        (3, 1, b"frame file \"w1.png\" does not exist"),
-                        (3, 8, b"frame file \"walk\" is a folder, not a file"),
-                        (4, 1, b"frame file \"w1.png\" does not exist"))},
+                        (3, 1, b"frame file \"w1.png\" does not exist", "missing-file"),
+                        (3, 8, b"frame file \"walk\" is a folder, not a file", "missing-file"),
+                        (4, 1, b"frame file \"w1.png\" does not exist", "missing-file"))},
     # Each finding is written as it is found: memory does not grow with their number.
     {"name": "many_missing_frames_in_little_memory",
      "given": {"DefI.txt": b"#walk 0.1\n" + b"".join(b"f%06d.png\n" % i for i in range(MANY_FRAMES))},
      "memory_limit": 48 << 20, "posix_only": True,
      "status": 1,
-     "stdout": b"".join(b"DefI.txt:%d:1: warning: frame file \"f%06d.png\" does not exist\n" % (i + 2, i)
+     "stdout": b"".join(b"DefI.txt:%d:1: warning: frame file \"f%06d.png\" does not exist [missing-file]\n" % (i + 2, i)
                         for i in range(MANY_FRAMES))},
     {"name": "no_files_looks_at_no_file",
      "args": ["--no-files"],
@@ -194,20 +209,38 @@ CASES = [
                + b"#jump 0.1 j1 j10 j2\n"},
      "status": 1,
      "stdout": warnings("DefI.txt",
-                        (6, 1, b"frames of animation \"walk\" are in text order, not numeric order: \"w_2.png\" comes after \"w_11.png\""),
-                        (54, 18, b"frames of animation \"jump\" are in text order, not numeric order: \"j2\" comes after \"j10\""))},
+                        (6, 1, b"frames of animation \"walk\" are in text order, not numeric order: \"w_2.png\" comes after \"w_11.png\"", "text-order"),
+                        (54, 18, b"frames of animation \"jump\" are in text order, not numeric order: \"j2\" comes after \"j10\"", "text-order"))},
 
-    # Def.txt beside the list, compared with what animdef would write now.
-    {"name": "definition_file_out_of_date",
+    # Def.txt beside the list, compared with what animdef would write now:
+    # out of date, it is a note that leaves the status at 0, so that
+    # "animcheck && animdef" compiles again; with --require-current a warning.
+    {"name": "definition_file_out_of_date_is_a_note",
+     "given": {"DefI.txt": b"#a 1\nx.png\n", "x.png": b"", "Def.txt": b"SPRITES 0\n\n"},
+     "status": 0,
+     "stdout": finding("DefI.txt", b"note", 1, 1, OUT_OF_DATE, "out-of-date")},
+    {"name": "definition_file_out_of_date_with_require_current",
+     "args": ["--require-current"],
      "given": {"DefI.txt": b"#a 1\nx.png\n", "x.png": b"", "Def.txt": b"SPRITES 0\n\n"},
      "status": 1,
-     "stdout": warnings("DefI.txt", (1, 1, b"Def.txt is out of date: animdef would now write it differently"))},
+     "stdout": warnings("DefI.txt", (1, 1, OUT_OF_DATE, "out-of-date"))},
+    {"name": "definition_file_out_of_date_after_other_findings_at_the_start",
+     "given": {"DefI.txt": b"#a\nx.png\n", "x.png": b"", "Def.txt": b"SPRITES 0\n\n"},
+     "status": 1,
+     "stdout": warnings("DefI.txt", (1, 1, b"header \"#a\" has no number after it; the animation's number becomes 0",
+                                     "missing-number"))
+               + finding("DefI.txt", b"note", 1, 1, OUT_OF_DATE, "out-of-date")},
     {"name": "definition_file_longer_than_what_animdef_would_write",
+     "args": ["--require-current"],
      "given": {"DefI.txt": b"#a 1\nx.png\n", "x.png": b"",
                "Def.txt": b"SPRITES 1\n\nx.png\n\nANIM a 0 0 1.000000\n\n"},
      "text_files": ["Def.txt"],
      "status": 1,
-     "stdout": warnings("DefI.txt", (1, 1, b"Def.txt is out of date: animdef would now write it differently"))},
+     "stdout": warnings("DefI.txt", (1, 1, OUT_OF_DATE, "out-of-date"))},
+    {"name": "no_files_compares_no_definition_file",
+     "args": ["--no-files", "--require-current"],
+     "given": {"DefI.txt": b"#a 1\nx.png\n", "Def.txt": b"SPRITES 0\n\n"},
+     "status": 0, "stdout": b""},
     # Only a regular Def.txt is compared: a FIFO is not waited on, a device not read.
     {"name": "definition_file_that_is_a_fifo",
      "given": {"DefI.txt": b"#a 1\nx.png\n", "x.png": b"", "Def.txt": FIFO},
@@ -220,6 +253,36 @@ CASES = [
                "Def.txt": b"SPRITES 1\n\nx.png\n\nANIM a 0 0 1.000000\n"},
      "text_files": ["Def.txt"],
      "status": 0, "stdout": b""},
+    {"name": "definition_file_up_to_date_with_require_current",
+     "args": ["--require-current"],
+     "given": {"DefI.txt": b"#a 1\nx.png\n", "x.png": b"", "Def.txt": DEFINITION},
+     "text_files": ["Def.txt"],
+     "status": 0, "stdout": b""},
+]
+
+# A Def.txt that differs from what animdef writes only in its line breaks
+# (CR LF for LF, as either platform writes them) is current on both
+# platforms; anything more is out of date. The bytes are given as they are,
+# on Linux and on Windows alike.
+DEFINITION_FILES = [
+    ("with_lf_line_breaks", DEFINITION, True),
+    ("with_crlf_line_breaks", DEFINITION.replace(b"\n", b"\r\n"), True),
+    ("with_both_line_breaks", b"SPRITES 1\r\n\nx.png\r\n\r\nANIM a 0 0 1.000000\n", True),
+    ("with_crlf_and_one_line_more", DEFINITION.replace(b"\n", b"\r\n") + b"\r\n", False),
+    ("with_lf_and_one_line_more", DEFINITION + b"\n", False),
+    ("with_crlf_cut_before_its_last_lf", DEFINITION.replace(b"\n", b"\r\n")[:-1], False),
+    ("cut_before_its_last_lf", DEFINITION[:-1], False),
+    ("with_cr_line_breaks", DEFINITION.replace(b"\n", b"\r"), False),
+    ("with_a_name_changed", DEFINITION.replace(b"x.png", b"y.png").replace(b"\n", b"\r\n"), False),
+]
+CASES += [{"name": "definition_file_" + name + ("_is_current" if current else "_is_out_of_date"),
+           "args": ["--require-current"],
+           "given": {"DefI.txt": b"#a 1\nx.png\n", "x.png": b"", "Def.txt": definition},
+           "status": 0 if current else 1,
+           "stdout": b"" if current else warnings("DefI.txt", (1, 1, OUT_OF_DATE, "out-of-date"))}
+          for name, definition, current in DEFINITION_FILES]
+
+CASES += [
 
     # The command line.
     {"name": "help", "args": ["--help"], "given": {}, "status": 0, "stdout": HELP},
@@ -234,14 +297,15 @@ CASES = [
     {"name": "list_that_is_a_folder", "given": {"DefI.txt": DIRECTORY}, "status": 2, "stdout": b"",
      "stderr": b"animcheck: cannot read \"DefI.txt\": Is a directory\n", "posix_only": True},
     {"name": "dash_dash_ends_the_options", "args": ["--", "--help"], "given": {"--help": b"#a 1\n"},
-     "status": 1, "stdout": warnings("--help", (1, 1, b"animation \"a\" has no frame name after its header; its ANIM range is empty"))},
+     "status": 1, "stdout": warnings("--help", (1, 1, b"animation \"a\" has no frame name after its header; its ANIM range is empty", "empty-animation"))},
 
     # Control bytes of a path or an option are shown as \xNN; other bytes, UTF-8 included, as they are.
     {"name": "control_bytes_of_the_path_shown_escaped",
      "args": ["--no-files", "h\u00e9ros\x1b[2J.txt"],
      "given": {"h\u00e9ros\x1b[2J.txt": b"lost.png\n#a 1 x\n"},
      "status": 1, "posix_only": True,
-     "stdout": b"h\xc3\xa9ros\\x1b[2J.txt:1:1: error: frame name \"lost.png\" comes before the first header; animdef refuses the list\n"},
+     "stdout": b"h\xc3\xa9ros\\x1b[2J.txt:1:1: error: frame name \"lost.png\" comes before the first header; animdef refuses the list"
+               b" [stray-frame]\n"},
     {"name": "control_bytes_of_a_missing_path_shown_escaped",
      "args": ["\x1b]0;owned\x07.txt"], "given": {}, "status": 2, "stdout": b"", "posix_only": True,
      "stderr": b"animcheck: cannot read \"\\x1b]0;owned\\x07.txt\": No such file or directory\n"},
@@ -298,4 +362,190 @@ CASES += [
      "given": {"list.txt": long_file((b"#a\n", 5_000_000))},
      "memory_limit": 64 * MEGABYTE, "posix_only": True,
      "status": 2, "stdout": b"", "stderr": b'animcheck: cannot read "list.txt": Cannot allocate memory\n'},
+]
+
+# One slip, one finding: the text that a cut number leaves as a frame name,
+# and the words of a header whose name a blank left empty, are told of by
+# that finding and get none of their own (no missing file, no NUL byte).
+CASES += [
+    {"name": "rest_of_a_cut_number_is_no_missing_file",
+     "given": {"DefI.txt": b"#idle 0,25\nidle_0.png\n#run\n0.png\n1.png\n#c 2\x00z y.png\n#e 12#f 2 f.png\n",
+               "idle_0.png": b"", "1.png": b"", "y.png": b"", "f.png": b""},
+     "status": 1,
+     "stdout": warnings("DefI.txt",
+                        (1, 7, b"number \"0,25\" stops inside its token: the number is read as \"0\" and \",25\" becomes a frame name", "cut-number"),
+                        (4, 1, b"number \"0.png\" stops inside its token: the number is read as \"0.\" and \"png\" becomes a frame name", "cut-number"),
+                        (6, 4, b"number \"2\\x00z\" stops inside its token: the number is read as \"2\" and \"\\x00z\" is read as nothing", "cut-number"),
+                        (7, 1, b"animation \"e\" has no frame name after its header; its ANIM range is empty", "empty-animation"),
+                        (7, 4, b"number \"12#f\" stops inside its token: the number is read as \"12\" and \"#f\" becomes a header", "cut-number"))},
+    {"name": "rest_of_a_cut_number_one_a_line_is_no_missing_file",
+     "given": {"DefI.txt": b"#walk 0.1x\nw_0.png\nw_1.png\n", "w_0.png": b"", "w_1.png": b""},
+     "status": 1,
+     "stdout": warnings("DefI.txt",
+                        (1, 7, b"number \"0.1x\" stops inside its token: the number is read as \"0.1\" and \"x\" becomes a frame name", "cut-number"))},
+    {"name": "header_with_an_empty_name",
+     "given": {"DefI.txt": b"# walk 0.1\nw_0.png\n#\tjump 0.25 j_0.png\n# idle\ni_0.png\n# run 0.1x r.png\n# walk 0.1\nw_0.png\n",
+               "w_0.png": b"", "j_0.png": b""},
+     "status": 1,
+     "stdout": warnings("DefI.txt",
+                        (1, 1, b"header \"#\" has an empty name: a blank follows the '#', so \"walk\" and \"0.1\" become frame names", "empty-header"),
+                        (3, 1, b"header \"#\" has an empty name: a blank follows the '#', so \"jump\" and \"0.25\" become frame names", "empty-header"),
+                        (4, 1, b"header \"#\" has an empty name: a blank follows the '#', so \"idle\" becomes a frame name", "empty-header"),
+                        (5, 1, b"frame file \"i_0.png\" does not exist", "missing-file"),
+                        (6, 1, b"header \"#\" has an empty name: a blank follows the '#', so \"run\" becomes a frame name", "empty-header"),
+                        (6, 7, b"frame file \"0.1x\" does not exist", "missing-file"),
+                        (6, 12, b"frame file \"r.png\" does not exist", "missing-file"),
+                        (7, 1, b"header \"#\" has an empty name: a blank follows the '#', so \"walk\" and \"0.1\" become frame names", "empty-header"))},
+    # A '#' with no word after it on its line, or with a number, keeps the findings it had.
+    {"name": "header_with_an_empty_name_and_no_word_on_its_line",
+     "args": ["--no-files"],
+     "given": {"DefI.txt": b"#\nwalk 0.1\n# 0.5 x\n#"},
+     "status": 1,
+     "stdout": warnings("DefI.txt",
+                        (1, 1, b"header \"#\" has no number after it; the animation's number becomes 0", "missing-number"),
+                        (3, 1, b"animation name \"\" is used a second time; it was first used on line 1", "duplicate-name"),
+                        (4, 1, b"animation name \"\" is used a second time; it was first used on line 1", "duplicate-name"),
+                        (4, 1, b"header \"#\" has no number after it; the animation's number becomes 0", "missing-number"),
+                        (4, 1, b"animation \"\" has no frame name after its header; its ANIM range is empty", "empty-animation"))},
+]
+
+# Tokens are shown as typed: valid UTF-8 as itself; control characters,
+# bidirectional controls, line separators and invalid bytes as \xNN.
+CASES += [
+    {"name": "utf8_names_shown_as_typed",
+     "given": {"DefI.txt": "#h\u00e9ros 1\nh\u00e9ros/marche_1.png\n\u6b69\u304f_\U0001f3c3.png\n#h\u00e9ros 2 x\n".encode(),
+               "x": b""},
+     "status": 1,
+     "stdout": warnings("DefI.txt",
+                        (2, 1, "frame file \"h\u00e9ros/marche_1.png\" does not exist".encode(), "missing-file"),
+                        (3, 1, "frame file \"\u6b69\u304f_\U0001f3c3.png\" does not exist".encode(), "missing-file"),
+                        (4, 1, "animation name \"h\u00e9ros\" is used a second time; it was first used on line 1".encode(), "duplicate-name"))},
+    {"name": "bidirectional_controls_and_invalid_bytes_shown_escaped",
+     "args": ["--no-files"],
+     "given": {"DefI.txt": b"#a\xe2\x80\xaegnp.exe 1\n#b\xe2\x81\xa6x\xe2\x81\xa9 1\n#c\xc2\x9b2J\xe2\x80\xa8 1\n#h\xe9ros 1\n#\xff\xfe\xe2\x80 1\n"},
+     "status": 1,
+     "stdout": warnings("DefI.txt",
+                        (1, 1, b"animation \"a\\xe2\\x80\\xaegnp.exe\" has no frame name after its header; its ANIM range is empty", "empty-animation"),
+                        (2, 1, b"animation \"b\\xe2\\x81\\xa6x\\xe2\\x81\\xa9\" has no frame name after its header; its ANIM range is empty", "empty-animation"),
+                        (3, 1, b"animation \"c\\xc2\\x9b2J\\xe2\\x80\\xa8\" has no frame name after its header; its ANIM range is empty", "empty-animation"),
+                        (4, 1, b"animation \"h\\xe9ros\" has no frame name after its header; its ANIM range is empty", "empty-animation"),
+                        (5, 1, b"animation \"\\xff\\xfe\\xe2\\x80\" has no frame name after its header; its ANIM range is empty", "empty-animation"))},
+    {"name": "bidirectional_controls_of_the_path_shown_escaped",
+     "args": ["--no-files", "a\u202egnp.txt"],
+     "given": {"a\u202egnp.txt": b"#a 1\n"},
+     "status": 1, "posix_only": True,
+     "stdout": warnings("a\\xe2\\x80\\xaegnp.txt", (1, 1, b"animation \"a\" has no frame name after its header; its ANIM range is empty", "empty-animation"))},
+]
+
+# A list saved as UTF-16 (a byte order mark, or ASCII characters with their
+# NUL bytes) is one error at its start, and nothing else is checked.
+UTF16_LIST = "#walk 0.1\r\nw_0.png\r\n"
+UTF16_ERROR = finding("DefI.txt", b"error", 1, 1, b"the list is UTF-16 text; save it as UTF-8", "utf16-list")
+UTF16_LISTS = [
+    ("little_endian_with_its_byte_order_mark", b"\xff\xfe" + UTF16_LIST.encode("utf-16-le")),
+    ("big_endian_with_its_byte_order_mark", b"\xfe\xff" + UTF16_LIST.encode("utf-16-be")),
+    ("little_endian", UTF16_LIST.encode("utf-16-le")),
+    ("big_endian", UTF16_LIST.encode("utf-16-be")),
+    ("of_two_characters", "#a".encode("utf-16-le")),
+    ("byte_order_mark_alone", b"\xff\xfe"),
+]
+CASES += [{"name": "utf16_list_" + name,
+           "args": ["--require-current"],
+           "given": {"DefI.txt": data, "Def.txt": b"SPRITES 0\n\n"},
+           "status": 1, "stdout": UTF16_ERROR}
+          for name, data in UTF16_LISTS]
+CASES += [
+    # One character, or NUL bytes that do not alternate, are no UTF-16 text.
+    {"name": "nul_bytes_that_do_not_make_utf16",
+     "args": ["--no-files"],
+     "given": {"DefI.txt": b"#\x00a\x00\x00b 1 x\n"},
+     "status": 1,
+     "stdout": warnings("DefI.txt", (1, 1, b"header \"#\\x00a\\x00\\x00b\" holds a NUL byte; its name is cut to \"\"", "nul-byte"))},
+    {"name": "one_character_and_its_nul_byte_is_no_utf16",
+     "args": ["--no-files"],
+     "given": {"DefI.txt": b"x\x00"},
+     "status": 1,
+     "stdout": warnings("DefI.txt", (1, 1, b"frame name \"x\\x00\" holds a NUL byte; it is cut to \"x\"", "nul-byte"))
+               + finding("DefI.txt", b"error", 1, 1, b"frame name \"x\" comes before the first header; animdef refuses the list",
+                       "stray-frame")},
+]
+
+# The forms of the report: --format=gnu (the default), json and github.
+def json_findings(*findings):
+    """The JSON array of (file, line, column, severity, check, message)
+    findings, as animcheck writes it; checked to parse as JSON."""
+    objects = [b'{"file": "%s", "line": %d, "column": %d, "severity": "%s", "check": "%s", "message": "%s"}'
+               % (file, line, column, severity, check, message)
+               for file, line, column, severity, check, message in findings]
+    text = b"[\n" + b",\n".join(objects) + b"\n]\n" if objects else b"[]\n"
+    json.loads(text)
+    return text
+
+
+CASES += [
+    {"name": "json_with_no_finding",
+     "args": ["--format=json"],
+     "given": {"DefI.txt": b"#a 1\nx.png\n", "x.png": b""},
+     "status": 0, "stdout": json_findings()},
+    {"name": "json_with_a_stray_frame_only",
+     "args": ["--format", "json", "--no-files"],
+     "given": {"DefI.txt": b"lost.png\n#a 1 x\n"},
+     "status": 1,
+     "stdout": json_findings((b"DefI.txt", 1, 1, b"error", b"stray-frame",
+                              b'frame name \\"lost.png\\" comes before the first header; animdef refuses the list'))},
+    {"name": "json_with_findings",
+     "args": ["--format=json"],
+     "given": {"DefI.txt": b"#a 1\nx.png 50%.png\n#a 2 \"q\\.png\nh\xc3\xa9\x1b.png\n", "x.png": b"",
+               "Def.txt": b"SPRITES 0\n\n"},
+     "status": 1,
+     "stdout": json_findings(
+         (b"DefI.txt", 1, 1, b"note", b"out-of-date", OUT_OF_DATE),
+         (b"DefI.txt", 2, 7, b"warning", b"missing-file", b'frame file \\"50%.png\\" does not exist'),
+         (b"DefI.txt", 3, 1, b"warning", b"duplicate-name", b'animation name \\"a\\" is used a second time; it was first used on line 1'),
+         (b"DefI.txt", 3, 6, b"warning", b"missing-file", b'frame file \\"\\"q\\\\.png\\" does not exist'),
+         (b"DefI.txt", 4, 1, b"warning", b"missing-file", b'frame file \\"h\xc3\xa9\\\\x1b.png\\" does not exist'))},
+    {"name": "json_of_a_utf16_list",
+     "args": ["--format=json"],
+     "given": {"DefI.txt": b"\xff\xfe#\x00a\x00"},
+     "status": 1,
+     "stdout": json_findings((b"DefI.txt", 1, 1, b"error", b"utf16-list", b"the list is UTF-16 text; save it as UTF-8"))},
+    {"name": "json_with_only_a_note",
+     "args": ["--format=json"],
+     "given": {"DefI.txt": b"#a 1\nx.png\n", "x.png": b"", "Def.txt": b""},
+     "status": 0, "stdout": json_findings((b"DefI.txt", 1, 1, b"note", b"out-of-date", OUT_OF_DATE))},
+    {"name": "github_workflow_commands",
+     "args": ["--format=github", "50%,v2.txt"],
+     "given": {"50%,v2.txt": b"lost\n#a\nx.png 100%.png\n", "x.png": b"", "Def.txt": b""},
+     "status": 1,
+     "stdout": b"::error file=50%25%2Cv2.txt,line=1,col=1,title=stray-frame::frame name \"lost\" comes before the first header;"
+               b" animdef refuses the list\n"
+               b"::warning file=50%25%2Cv2.txt,line=2,col=1,title=missing-number::header \"#a\" has no number after it;"
+               b" the animation's number becomes 0\n"
+               b"::warning file=50%25%2Cv2.txt,line=3,col=7,title=missing-file::frame file \"100%25.png\" does not exist\n"},
+    {"name": "github_note_and_a_path_with_a_colon",
+     "args": ["--format=github", "a:b/DefI.txt"],
+     "given": {"a:b": DIRECTORY, "a:b/DefI.txt": b"#a 1\nx.png\n", "a:b/x.png": b"", "a:b/Def.txt": b""},
+     "status": 0, "posix_only": True,
+     "stdout": b"::notice file=a%3Ab/DefI.txt,line=1,col=1,title=out-of-date::" + OUT_OF_DATE + b"\n"},
+    {"name": "github_with_no_finding",
+     "args": ["--format=github"],
+     "given": {"DefI.txt": b"#a 1\nx.png\n", "x.png": b""},
+     "status": 0, "stdout": b""},
+    {"name": "gnu_given",
+     "args": ["--format=gnu", "--no-files"],
+     "given": {"DefI.txt": b"#a\nx.png\n"},
+     "status": 1,
+     "stdout": warnings("DefI.txt", (1, 1, b"header \"#a\" has no number after it; the animation's number becomes 0", "missing-number"))},
+    {"name": "unknown_format",
+     "args": ["--format=xml", "--help"], "given": {}, "status": 2, "stdout": b"",
+     "stderr": usage_error(b'unknown format "xml"; the formats are gnu, json and github')},
+    {"name": "format_without_a_name",
+     "args": ["--format="], "given": {}, "status": 2, "stdout": b"",
+     "stderr": usage_error(b'option "--format" needs a format')},
+    {"name": "format_given_twice",
+     "args": ["--format=json", "--format", "json"], "given": {}, "status": 2, "stdout": b"",
+     "stderr": usage_error(b'option "--format" given twice')},
+    {"name": "json_to_a_closed_reader", "args": ["--format=json", "--no-files"], "given": {"DefI.txt": b"#a 1 x\n"},
+     "stdout_read_limit": 0,
+     "status": 2, "stdout": b"", "stderr": cannot_write_standard_output(b"Broken pipe"), "posix_only": True},
 ]

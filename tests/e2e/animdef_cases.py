@@ -670,5 +670,5 @@ CASES += [
      "args": ["DefI.txt"], "env": {"LC_ALL": "C.UTF-8"},
      "given": {"DefI.txt": UTF8_NAME + b" #a 1\n"},
      "status": 1, "stdout": b"",
-     "stderr": b'DefI.txt:1:1: error: frame name "h\\xc3\\xa9ros.png" comes before the first header\n'},
+     "stderr": b'DefI.txt:1:1: error: frame name "h\xc3\xa9ros.png" comes before the first header\n'},
 ]

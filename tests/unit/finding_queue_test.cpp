@@ -17,7 +17,7 @@ struct Taken {
 
 void queue(Taken& taken, std::size_t offset, FindingSource source, std::string message)
 {
-    queueFinding(taken.queue, source, {offset, Severity::warning, std::move(message)});
+    queueFinding(taken.queue, source, {offset, Severity::warning, std::move(message), "test"});
 }
 
 TEST(FindingQueue, HandsOnByPlaceThenCheckThenQueueOrder)
@@ -62,11 +62,11 @@ TEST(FindingLine, CountsPlacesForwardOnce)
     PlaceCounter places;
     std::string lines;
     for (std::size_t offset : {0, 3, 8, 13})
-        formatFinding(lines, "dir/DefI.txt", text, places, {offset, offset == 8 ? Severity::error : Severity::warning, "m"});
-    EXPECT_EQ(lines, "dir/DefI.txt:1:1: warning: m\n"
-                     "dir/DefI.txt:1:1: warning: m\n"
-                     "dir/DefI.txt:2:1: error: m\n"
-                     "dir/DefI.txt:4:3: warning: m\n");
+        formatFinding(lines, "dir/DefI.txt", text, places, {offset, offset == 8 ? Severity::error : Severity::warning, "m", "test"});
+    EXPECT_EQ(lines, "dir/DefI.txt:1:1: warning: m [test]\n"
+                     "dir/DefI.txt:1:1: warning: m [test]\n"
+                     "dir/DefI.txt:2:1: error: m [test]\n"
+                     "dir/DefI.txt:4:3: warning: m [test]\n");
 }
 
 } // namespace

@@ -27,7 +27,7 @@ Walked walk(std::string_view text)
     checkSourceList(text, table, queue, [&](std::string_view name, std::size_t offset) {
         ++walked.frames;
         walked.handedOnBeforeTheEnd = walked.findings.size();
-        queueFinding(queue, FindingSource::frameFile, {offset, Severity::warning, "missing " + std::string(name)});
+        queueFinding(queue, FindingSource::frameFile, {offset, Severity::warning, "missing " + std::string(name), "missing-file"});
     });
     walked.mostPending = queue.mostPending;
     EXPECT_TRUE(queue.pending.empty());
@@ -64,8 +64,12 @@ TEST(ListWalk, HoldsAFewFindingsHoweverManyItFinds)
         {"a slip waiting past tokens read as nothing", "#a 1 j10 j2 " + repeated(std::string("\0x ", 3), n) + "j3",
          3 + 1 + n, 3},
         {"headers with all their findings",
-         "#a 1 x\n" + repeated(std::string("#a\0b 1e39x\n", 11), n), 1 + 5 * n, 5},
+         "#a 1 x\n" + repeated(std::string("#a\0b 1e39x\n", 11), n), 1 + 4 * n, 4},
         {"headers with no number", "#h\n" + repeated("#h\n", n), 2 + 3 * n, 3},
+        // The words of a header with an empty name and the rest of a cut
+        // number are no frames: only their header's finding is handed on.
+        {"headers with an empty name", "#a 1 x\n" + repeated("# w 0.5\n", n), 1 + n, 1},
+        {"cut numbers", "#a 1 x\n" + repeated(std::string("#b 0,5 #c 1\0x y\n", 16), n), 1 + 5 * n - 2, 3},
     };
     for (const BoundCase& c : cases) {
         Walked walked = walk(c.text);

@@ -121,6 +121,50 @@ TEST(ReadCommandLine, TakesNegativeNumbersAsOperandsAndChecksValues)
     EXPECT_EQ(readCommandLine(table, {"-1"}).error, "unknown option \"-1\"");
 }
 
+// A tool whose long option takes a value, given after it or joined by '='.
+const OptionTable joinedTable{"tool", "usage: tool [--format=FORMAT] [-o PAGE]\n", "the help\n",
+                              {{"--no-files", ""}, {"--format", "format"}, {"-o", "page"}}, 1};
+
+struct JoinedCase {
+    std::vector<std::string> args;
+    std::string error;  // empty for a run
+    std::string format; // the value of --format, for a run
+    std::vector<std::string> operands;
+};
+
+TEST(ReadCommandLine, TakesALongOptionsValueJoinedByAnEqualsSign)
+{
+    const JoinedCase cases[] = {
+        {{"--format=json"}, "", "json", {}},
+        {{"--format", "json", "a"}, "", "json", {"a"}},
+        {{"--format=a=b", "x"}, "", "a=b", {"x"}},
+        {{"--format=--help"}, "", "--help", {}},
+        {{"--", "--format=json"}, "", "", {"--format=json"}},
+        {{"--format="}, "option \"--format\" needs a format", "", {}},
+        {{"--format=json", "--format=gnu"}, "option \"--format\" given twice", "", {}},
+        {{"--format", "json", "--format=gnu"}, "option \"--format\" given twice", "", {}},
+        {{"--format=json", "--format", "gnu"}, "option \"--format\" given twice", "", {}},
+        {{"--no-files=yes"}, "unknown option \"--no-files=yes\"", "", {}},
+        {{"--form=json"}, "unknown option \"--form=json\"", "", {}},
+        {{"-o=x"}, "unknown option \"-o=x\"", "", {}},
+        {{"--help", "--format=", "--version"}, "option \"--format\" needs a format", "", {}},
+    };
+    for (const JoinedCase& c : cases) {
+        std::string shown;
+        for (const std::string& arg : c.args)
+            shown += "[" + arg + "]";
+        SCOPED_TRACE(shown);
+        CommandLine line = readCommandLine(joinedTable, c.args);
+        EXPECT_EQ(line.error, c.error);
+        EXPECT_EQ(line.request, c.error.empty() ? run : usageError);
+        if (c.error.empty()) {
+            EXPECT_EQ(optionValue(joinedTable, line, "--format"), c.format);
+            EXPECT_EQ(optionGiven(joinedTable, line, "--format"), !c.format.empty());
+            EXPECT_EQ(line.operands, c.operands);
+        }
+    }
+}
+
 struct AnswerCase {
     std::vector<std::string> args;
     int status;

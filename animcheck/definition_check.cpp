@@ -1,0 +1,34 @@
+#include "definition_check.h"
+
+#include "whole_file.h"
+
+#include <algorithm>
+#include <cstddef>
+
+bool sameButForLineBreaks(std::string_view written, std::string_view expected)
+{
+    std::size_t at = 0;
+    for (char c : expected) {
+        if (c == '\n' && at < written.size() && written[at] == '\r')
+            ++at;
+        if (at == written.size() || written[at] != c)
+            return false;
+        ++at;
+    }
+    return at == written.size();
+}
+
+void checkDefinitionFile(const std::filesystem::path& folder, std::string_view expected, bool required,
+                         FindingQueue& findings)
+{
+    // A CR before each LF at most, and one byte more, which tells a longer file.
+    const std::size_t longest = expected.size() + static_cast<std::size_t>(std::count(expected.begin(), expected.end(), '\n'));
+    WholeFile definition;
+    if (loadRegularFileStart((folder / "Def.txt").string().c_str(), longest + 1, definition) != 0)
+        return;
+    if (!sameButForLineBreaks(std::string_view(definition.data, definition.size), expected))
+        queueFinding(findings, FindingSource::definitionFile,
+                     {0, required ? Severity::warning : Severity::note,
+                      "Def.txt is out of date: animdef would now write it differently", "out-of-date"});
+    releaseWholeFile(definition);
+}
