@@ -6,12 +6,14 @@
 #include "file_checks.h"
 #include "finding.h"
 #include "finding_queue.h"
+#include "frame_images.h"
 #include "list_checks.h"
 #include "option_table.h"
 #include "program_run.h"
 #include "printable_text.h"
 #include "source_list_reader.h"
 #include "source_place.h"
+#include "unlisted_frames.h"
 #include "whole_file.h"
 
 #include <cstddef>
@@ -91,12 +93,16 @@ int checkList(const std::vector<std::string>& args, CheckOptions& options, Check
         checkSourceList(text, table, findings);
     } else {
         FrameFileCheck frames{std::filesystem::path(options.path).parent_path()};
+        FrameImageCheck images{frames.folder};
+        UnlistedFrames unlisted = findUnlistedFrames(text, frames.folder);
         // What animdef would write is made only where there is a Def.txt to compare it with.
         std::error_code noFile;
         if (table.strayFrameLine == 0 && std::filesystem::is_regular_file(frames.folder / "Def.txt", noFile))
             checkDefinitionFile(frames.folder, definitionFileText(table, text), findings);
         checkSourceList(text, table, findings, [&](std::string_view name, std::size_t offset) {
-            checkFrameFile(frames, name, offset, findings);
+            bool regular = checkFrameFile(frames, name, offset, findings);
+            checkFrameImage(images, table, name, offset, regular, findings);
+            queueUnlistedFrames(unlisted, offset, findings);
         });
     }
     releaseWholeFile(source);

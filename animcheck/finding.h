@@ -16,6 +16,7 @@ struct Finding {
     std::size_t offset = 0; // the byte of the list it concerns; 0 for the whole list
     Severity severity = Severity::warning;
     std::string message;    // English ASCII, tokens quoted with quotedToken
+    std::string_view check{}; // the check's short name, a string literal ("frame-size"); empty for none
 };
 
 // Appends to `line` the finding as "FILE:LINE:COLUMN: warning: MESSAGE\n",

@@ -18,6 +18,7 @@ the program is built with AddressSanitizer).
 """
 
 import re
+import struct
 from pathlib import Path
 
 from animdef_cases import long_file
@@ -47,8 +48,29 @@ HELP = (USAGE + b"\n"
         b"Exit status: 0 no finding, 1 findings, 2 the list cannot be read, the report\n"
         b"cannot be written or a bad command line.\n")
 
+
+# The first bytes of image files of a width and height: all that animcheck reads of them.
+def png(width, height):
+    return b"\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR" + struct.pack(">II", width, height) + b"\x08\x06\0\0\0"
+
+
+def gif(width, height):
+    return b"GIF89a" + struct.pack("<HH", width, height) + b"\0\0\0"
+
+
+def bmp(width, height):
+    return b"BM" + bytes(12) + struct.pack("<Iii", 40, width, height) + bytes(28)
+
+
+def jpeg(width, height):
+    app0 = b"\xff\xe0\x00\x10JFIF\0\x01\x01\0\0\x01\0\x01\0\0"
+    return b"\xff\xd8" + app0 + b"\xff\xc0\x00\x11\x08" + struct.pack(">HH", height, width) + b"\x03" + bytes(9)
+
+
+FRAME = png(16, 16)
+
 EXAMPLE = (Path(__file__).resolve().parents[2] / "examples" / "DefI.txt").read_bytes()
-EXAMPLE_FRAMES = {"hero": DIRECTORY, **{f"hero/{name}.png": b"" for name in
+EXAMPLE_FRAMES = {"hero": DIRECTORY, **{f"hero/{name}.png": FRAME for name in
                   ["walk_0", "walk_1", "walk_2", "walk_3", "jump_0", "jump_1", "jump_2", "idle_0"]}}
 EXAMPLE_DEFINITION = (b"SPRITES 8\n\nhero/walk_0.png\nhero/walk_1.png\nhero/walk_2.png\nhero/walk_3.png\n\n"
                       b"hero/jump_0.png\nhero/jump_1.png\nhero/jump_2.png\n\nhero/idle_0.png\n\n"
@@ -168,6 +190,7 @@ CASES = [
                "art/w0.png": b"\x89PNG", "art/walk": DIRECTORY, "DefI.txt": b""},
      "status": 1,
      "stdout": warnings("art/DefI.txt",
+                        (2, 1, b"frame file \"w0.png\" is not a readable PNG image"),
                         (3, 1, b"frame file \"w1.png\" does not exist"),
                         (3, 8, b"frame file \"walk\" is a folder, not a file"),
                         (4, 1, b"frame file \"w1.png\" does not exist"))},
@@ -197,26 +220,85 @@ CASES = [
                         (6, 1, b"frames of animation \"walk\" are in text order, not numeric order: \"w_2.png\" comes after \"w_11.png\""),
                         (54, 18, b"frames of animation \"jump\" are in text order, not numeric order: \"j2\" comes after \"j10\""))},
 
+    # Frames drawn beside a run but not listed: left out of it, or carrying it on past its end.
+    {"name": "frames_drawn_but_not_listed",
+     "given": {"DefI.txt": b"#walk 0.1\nhero/walk_0.png\nhero/walk_1.png\nhero/walk_3.png\n#idle 1 hero/idle_0.png\n",
+               "hero": DIRECTORY, **{f"hero/walk_{i}.png": FRAME for i in range(6)},
+               "hero/idle_0.png": FRAME, "hero/idle_1.png": FRAME},
+     "status": 1,
+     "stdout": warnings("DefI.txt",
+                        (4, 1, b"frames \"hero/walk_2.png\" and \"hero/walk_4.png\" to \"hero/walk_5.png\" are drawn but not listed"),
+                        (5, 9, b"frame \"hero/idle_1.png\" is drawn but not listed"))},
+    # Numbers listed elsewhere, reverse and ping-pong runs, another padding, a
+    # number apart from the run, a folder of that name: nothing left out.
+    {"name": "frames_drawn_and_listed_elsewhere_or_apart",
+     "given": {"DefI.txt": b"#fwd 1 d_0.png d_1.png d_3.png\n#back 1 b_3.png b_2.png b_1.png b_0.png\n"
+                           b"#pingpong 1 p_0.png p_1.png p_2.png p_1.png\n#padded 1 c_00.png c_01.png c_02.png\n"
+                           b"#apart 1 x_0.png x_1.png\n#other 1 d_2.png\n",
+               **{f"{run}_{i}.png": FRAME for run in "dbp" for i in range(4) if (run, i) != ("p", 3)},
+               **{f"c_0{i}.png": FRAME for i in range(3)}, "c_3.png": FRAME, "c_1.png": FRAME,
+               "x_0.png": FRAME, "x_1.png": FRAME, "x_3.png": FRAME, "x_2.png": DIRECTORY},
+     "status": 0, "stdout": b""},
+    # In a subfolder of the list's: a zero-padded run carried on, a gap of a
+    # ping-pong, at the name where each belongs; one warning a run.
+    {"name": "frames_drawn_but_not_listed_beside_a_list_in_a_subfolder",
+     "args": ["game/DefI.txt"],
+     "given": {"game": DIRECTORY, "game/art": DIRECTORY,
+               "game/DefI.txt": b"#pad 1\nart/f_08.png art/f_09.png\n#pp 1\nart/p0.gif art/p2.gif art/p0.gif\n",
+               "game/art/f_08.png": FRAME, "game/art/f_09.png": FRAME, "game/art/f_10.png": FRAME, "game/art/f_11.png": FRAME,
+               "game/art/f_13.png": FRAME, "game/art/f_8.png": FRAME,
+               "game/art/p0.gif": gif(2, 2), "game/art/p1.gif": gif(2, 2), "game/art/p2.gif": gif(2, 2)},
+     "status": 1,
+     "stdout": warnings("game/DefI.txt",
+                        (2, 14, b"frames \"art/f_10.png\" to \"art/f_11.png\" are drawn but not listed"),
+                        (4, 12, b"frame \"art/p1.gif\" is drawn but not listed"))},
+
+    # Frames of one animation of another size than its first frame: the first such one.
+    {"name": "frames_of_another_size",
+     "given": {"DefI.txt": b"#walk 0.1\nw_0.png\nw_1.png\nw_2.png\nw_3.png\n"
+                           b"#mixed 1 gone.png m.gif m.bmp m.jpg m.JPEG m.tga top.bmp\n#other 1 o.jpeg\n",
+               "w_0.png": png(16, 16), "w_1.png": png(16, 16), "w_2.png": png(24, 20), "w_3.png": png(8, 8),
+               "m.gif": gif(4, 3), "m.bmp": bmp(4, 3), "m.jpg": jpeg(4, 3), "m.JPEG": jpeg(3, 4), "m.tga": b"",
+               "top.bmp": bmp(4, -3), "o.jpeg": jpeg(3, 4)},
+     "status": 1,
+     "stdout": warnings("DefI.txt",
+                        (4, 1, b"frame \"w_2.png\" is 24x20; \"w_0.png\" is 16x16"),
+                        (6, 10, b"frame file \"gone.png\" does not exist"),
+                        (6, 37, b"frame \"m.JPEG\" is 3x4; \"m.gif\" is 4x3"))},
+    # A frame file that claims an image format and whose header cannot be read, at each place.
+    {"name": "frame_files_that_are_no_readable_images",
+     "given": {"DefI.txt": b"#a 1 empty.png text.GIF short.bmp end.jpg swapped.png empty.png notes.txt\n",
+               "empty.png": b"", "text.GIF": b"hello", "short.bmp": b"BM", "end.jpg": b"\xff\xd8\xff\xd9",
+               "swapped.png": gif(1, 1), "notes.txt": b""},
+     "status": 1,
+     "stdout": warnings("DefI.txt",
+                        (1, 6, b"frame file \"empty.png\" is not a readable PNG image"),
+                        (1, 16, b"frame file \"text.GIF\" is not a readable GIF image"),
+                        (1, 25, b"frame file \"short.bmp\" is not a readable BMP image"),
+                        (1, 35, b"frame file \"end.jpg\" is not a readable JPEG image"),
+                        (1, 43, b"frame file \"swapped.png\" is not a readable PNG image"),
+                        (1, 55, b"frame file \"empty.png\" is not a readable PNG image"))},
+
     # Def.txt beside the list, compared with what animdef would write now.
     {"name": "definition_file_out_of_date",
-     "given": {"DefI.txt": b"#a 1\nx.png\n", "x.png": b"", "Def.txt": b"SPRITES 0\n\n"},
+     "given": {"DefI.txt": b"#a 1\nx.png\n", "x.png": FRAME, "Def.txt": b"SPRITES 0\n\n"},
      "status": 1,
      "stdout": warnings("DefI.txt", (1, 1, b"Def.txt is out of date: animdef would now write it differently"))},
     {"name": "definition_file_longer_than_what_animdef_would_write",
-     "given": {"DefI.txt": b"#a 1\nx.png\n", "x.png": b"",
+     "given": {"DefI.txt": b"#a 1\nx.png\n", "x.png": FRAME,
                "Def.txt": b"SPRITES 1\n\nx.png\n\nANIM a 0 0 1.000000\n\n"},
      "text_files": ["Def.txt"],
      "status": 1,
      "stdout": warnings("DefI.txt", (1, 1, b"Def.txt is out of date: animdef would now write it differently"))},
     # Only a regular Def.txt is compared: a FIFO is not waited on, a device not read.
     {"name": "definition_file_that_is_a_fifo",
-     "given": {"DefI.txt": b"#a 1\nx.png\n", "x.png": b"", "Def.txt": FIFO},
+     "given": {"DefI.txt": b"#a 1\nx.png\n", "x.png": FRAME, "Def.txt": FIFO},
      "status": 0, "stdout": b"", "posix_only": True},
     {"name": "definition_file_that_leads_to_dev_zero",
-     "given": {"DefI.txt": b"#a 1\nx.png\n", "x.png": b"", "Def.txt": symlink("/dev/zero")},
+     "given": {"DefI.txt": b"#a 1\nx.png\n", "x.png": FRAME, "Def.txt": symlink("/dev/zero")},
      "status": 0, "stdout": b"", "posix_only": True},
     {"name": "definition_file_up_to_date",
-     "given": {"DefI.txt": b"\xef\xbb\xbf#a 1\r\nx.png\r\n", "x.png": b"",
+     "given": {"DefI.txt": b"\xef\xbb\xbf#a 1\r\nx.png\r\n", "x.png": FRAME,
                "Def.txt": b"SPRITES 1\n\nx.png\n\nANIM a 0 0 1.000000\n"},
      "text_files": ["Def.txt"],
      "status": 0, "stdout": b""},
