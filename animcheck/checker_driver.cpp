@@ -7,6 +7,7 @@
 #include "finding.h"
 #include "finding_queue.h"
 #include "frame_images.h"
+#include "list_file_fix.h"
 #include "list_checks.h"
 #include "option_table.h"
 #include "program_run.h"
@@ -27,25 +28,29 @@ namespace {
 constexpr const char* programName = "animcheck";
 
 constexpr const char* help =
-    "usage: animcheck [--no-files] [PATH]\n"
+    "usage: animcheck [--no-files] [--fix] [PATH]\n"
     "\n"
     "Checks a source list (PATH, DefI.txt by default) for the slips of hand typing\n"
     "and prints each as FILE:LINE:COLUMN: warning: MESSAGE (error: when animdef\n"
     "refuses the list). Frame files and Def.txt are looked up in the list's folder.\n"
     "\n"
     "  --no-files  check the list alone; look at no other file\n"
+    "  --fix       first make the certain fixes in the list (a decimal comma,\n"
+    "              frames in text order), then check what remains\n"
     "  --help      print this help and exit\n"
     "  --version   print the version and exit\n"
     "\n"
     "Exit status: 0 no finding, 1 findings, 2 the list cannot be read, the report\n"
     "cannot be written or a bad command line.\n";
 
-const OptionTable optionTable{programName, "usage: animcheck [--no-files] [PATH]\n", help, {{"--no-files", ""}}, 1};
+const OptionTable optionTable{programName, "usage: animcheck [--no-files] [--fix] [PATH]\n", help,
+                              {{"--no-files", ""}, {"--fix", ""}}, 1};
 
 // The command line, once read.
 struct CheckOptions {
     std::string path = "DefI.txt";
     bool noFiles = false;
+    bool fix = false;
 };
 
 void print(std::FILE* stream, std::string_view text) { std::fwrite(text.data(), 1, text.size(), stream); }
@@ -58,6 +63,7 @@ int readOptions(const std::vector<std::string>& args, CheckOptions& options, Che
     if (!line.operands.empty())
         options.path = line.operands[0];
     options.noFiles = optionGiven(optionTable, line, "--no-files");
+    options.fix = optionGiven(optionTable, line, "--fix");
     return answerCommandLine(optionTable, line, out, err);
 }
 
@@ -69,6 +75,9 @@ int checkList(const std::vector<std::string>& args, CheckOptions& options, Check
     if (status >= 0)
         return status;
 
+    if (options.fix)
+        if (status = fixListFile(options.path, printableText(options.path), out, err); status >= 0)
+            return status;
     WholeFile source;
     if (int error = loadWholeFile(options.path.c_str(), source); error != 0) {
         print(err, cannotMessage(programName, "read", options.path, error));

@@ -1,4 +1,4 @@
-// The checker's run: animcheck [--no-files] [PATH].
+// The checker's run: animcheck [--no-files] [--fix] [PATH].
 #pragma once
 
 #include <cstdio>

@@ -4,12 +4,15 @@ Each case runs animcheck with `args` in a fresh empty folder that holds
 `given` (file name, with "/" for a subfolder, to bytes, DIRECTORY, FIFO or
 symlink(target)), with no standard input, and expects exactly `status`, `stdout` on standard
 output and `stderr` on standard error (empty when absent); animcheck writes
-no file, so the folder stays as given. Bytes are as on Linux; on Windows
+no file but the list it fixes, so the folder stays as given unless `after`
+says otherwise. Bytes are as on Linux; on Windows
 every "\\n" printed is "\\r\\n", each "/" of a path given in `args` is a "\\"
 (in the arguments and in the findings' FILE alike), and the given files
 named in `text_files` are written with CR LF, as a Windows program writes
 them. `posix_only` leaves the case out of the Windows run. Optional, as
-for animdef's cases: `stdout_read_limit` (the reader of standard output takes
+for animdef's cases: `after` (the files after a run of --fix, as animdef's
+cases give them; a file of `text_files` is then compared in its Windows form
+on Windows, since the fix keeps the line breaks it reads), `modes` and `user`, `stdout_read_limit` (the reader of standard output takes
 that many bytes, then closes its end: 0 closes it before the run),
 `stderr_read_limit` (the same for standard error) and `stdout_device`
 (standard output goes to that device, such as /dev/full; `stdout` is then
@@ -34,7 +37,7 @@ def symlink(target):
 
 VERSION = re.search(r"project\([^)]*VERSION (\S+)", (Path(__file__).resolve().parents[2] / "CMakeLists.txt").read_text()).group(1)
 
-USAGE = b"usage: animcheck [--no-files] [PATH]\n"
+USAGE = b"usage: animcheck [--no-files] [--fix] [PATH]\n"
 
 HELP = (USAGE + b"\n"
         b"Checks a source list (PATH, DefI.txt by default) for the slips of hand typing\n"
@@ -42,6 +45,8 @@ HELP = (USAGE + b"\n"
         b"refuses the list). Frame files and Def.txt are looked up in the list's folder.\n"
         b"\n"
         b"  --no-files  check the list alone; look at no other file\n"
+        b"  --fix       first make the certain fixes in the list (a decimal comma,\n"
+        b"              frames in text order), then check what remains\n"
         b"  --help      print this help and exit\n"
         b"  --version   print the version and exit\n"
         b"\n"
@@ -279,6 +284,51 @@ CASES = [
                         (1, 43, b"frame file \"swapped.png\" is not a readable PNG image"),
                         (1, 55, b"frame file \"empty.png\" is not a readable PNG image"))},
 
+    # --fix: the certain fixes made in the list, every other byte kept; then the check of what remains.
+    {"name": "fix_decimal_commas",
+     "args": ["--fix", "--no-files"],
+     "given": {"DefI.txt": b"\xef\xbb\xbf#walk 0,25\r\nw_0.png\r\n#b -1,5 x\n#c 1,5x y\n#d 2,\n#e 0.1 0,5\n"},
+     "status": 1,
+     "stdout": b"DefI.txt:1:7: fixed: \"0,25\" is now \"0.25\"\n"
+               b"DefI.txt:3:4: fixed: \"-1,5\" is now \"-1.5\"\n"
+               + warnings("DefI.txt",
+                          (4, 4, b"number \"1,5x\" stops inside its token: the number is read as \"1\" and \",5x\" becomes a frame name"),
+                          (5, 4, b"number \"2,\" stops inside its token: the number is read as \"2\" and \",\" becomes a frame name")),
+     "after": {"DefI.txt": b"\xef\xbb\xbf#walk 0.25\r\nw_0.png\r\n#b -1.5 x\n#c 1,5x y\n#d 2,\n#e 0.1 0,5\n"}},
+    {"name": "fix_frames_in_text_order",
+     "args": ["--fix"],
+     "given": {"DefI.txt": b"#walk 0.1\n" + b"".join(b"w_%d.png\n" % i for i in sorted(range(12), key=str))
+               + b"#b 1 a1  a10\ta2 a3 a1\n#c 1 x_9 x_10 x_2\n",
+               **{f"w_{i}.png": FRAME for i in range(12)}, **{f"a{i}": b"" for i in (1, 2, 3, 10)},
+               **{f"x_{i}": b"" for i in (2, 9, 10)}},
+     "text_files": ["DefI.txt"],
+     "status": 0,
+     "stdout": b"DefI.txt:2:1: fixed: frames \"w_0.png\" to \"w_11.png\" of animation \"walk\" are now in numeric order\n"
+               b"DefI.txt:14:6: fixed: frames \"a1\" to \"a10\" of animation \"b\" are now in numeric order\n",
+     "after": {"DefI.txt": b"#walk 0.1\n" + b"".join(b"w_%d.png\n" % i for i in range(12))
+               + b"#b 1 a1  a2\ta3 a10 a1\n#c 1 x_9 x_10 x_2\n",
+               **{name: ... for name in [f"w_{i}.png" for i in range(12)] + ["a1", "a2", "a3", "a10", "x_2", "x_9", "x_10"]}}},
+    {"name": "fix_with_nothing_certain_leaves_the_list",
+     "args": ["--fix", "--no-files", "list.txt"],
+     "given": {"list.txt": b"#a 1,5x\nw_10 w_2\n#b 0.5 0,5\n"},
+     "status": 1,
+     "stdout": warnings("list.txt",
+                        (1, 4, b"number \"1,5x\" stops inside its token: the number is read as \"1\" and \",5x\" becomes a frame name"))},
+    {"name": "fix_of_a_list_that_cannot_be_replaced",
+     "args": ["--fix", "--no-files"],
+     "user": "nobody",
+     "given": {"DefI.txt": b"#a 0,5 x\n"},
+     "modes": {".": 0o755, "DefI.txt": 0o644},
+     "status": 2, "stdout": b"", "stderr": b"animcheck: cannot write \"DefI.txt\": Permission denied\n",
+     "posix_only": True},
+    {"name": "fix_of_a_list_that_is_a_fifo",
+     "args": ["--fix"],
+     "given": {"DefI.txt": FIFO},
+     "status": 2, "stdout": b"", "stderr": b"animcheck: cannot write \"DefI.txt\": Invalid argument\n",
+     "posix_only": True},
+    {"name": "fix_of_a_list_that_cannot_be_read", "args": ["--fix", "sprites/missing.txt"], "given": {}, "status": 2,
+     "stdout": b"", "stderr": b"animcheck: cannot read \"sprites/missing.txt\": No such file or directory\n"},
+
     # Def.txt beside the list, compared with what animdef would write now.
     {"name": "definition_file_out_of_date",
      "given": {"DefI.txt": b"#a 1\nx.png\n", "x.png": FRAME, "Def.txt": b"SPRITES 0\n\n"},
@@ -307,8 +357,8 @@ CASES = [
     {"name": "help", "args": ["--help"], "given": {}, "status": 0, "stdout": HELP},
     {"name": "version", "args": ["--version"], "given": {}, "status": 0,
      "stdout": b"animcheck " + VERSION.encode() + b"\n"},
-    {"name": "unknown_option", "args": ["--fix"], "given": {"DefI.txt": b"#a 1 x\n"}, "status": 2, "stdout": b"",
-     "stderr": usage_error(b'unknown option "--fix"')},
+    {"name": "unknown_option", "args": ["--fixes"], "given": {"DefI.txt": b"#a 1 x\n"}, "status": 2, "stdout": b"",
+     "stderr": usage_error(b'unknown option "--fixes"')},
     {"name": "second_path", "args": ["DefI.txt", "Other.txt"], "given": {"DefI.txt": b"#a 1 x\n"}, "status": 2,
      "stdout": b"", "stderr": usage_error(b'extra operand "Other.txt"')},
     {"name": "list_that_cannot_be_read", "args": ["sprites/missing.txt"], "given": {}, "status": 2, "stdout": b"",
@@ -344,8 +394,8 @@ CASES = [
      "status": 2, "stdout": b"", "stderr": cannot_write_standard_output(b"Broken pipe"), "posix_only": True},
     {"name": "clean_list_with_a_closed_reader", "args": ["--no-files"], "given": {"DefI.txt": b"#a 1 x\n"},
      "stdout_read_limit": 0, "status": 0, "stdout": b""},
-    {"name": "usage_error_with_a_closed_reader", "args": ["--fix"], "given": {},
-     "stdout_read_limit": 0, "status": 2, "stdout": b"", "stderr": usage_error(b'unknown option "--fix"')},
+    {"name": "usage_error_with_a_closed_reader", "args": ["--fixes"], "given": {},
+     "stdout_read_limit": 0, "status": 2, "stdout": b"", "stderr": usage_error(b'unknown option "--fixes"')},
 ]
 
 # The command line is read whole before anything is done: a usage error
