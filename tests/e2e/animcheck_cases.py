@@ -225,15 +225,18 @@ CASES = [
                         (6, 1, b"frames of animation \"walk\" are in text order, not numeric order: \"w_2.png\" comes after \"w_11.png\""),
                         (54, 18, b"frames of animation \"jump\" are in text order, not numeric order: \"j2\" comes after \"j10\""))},
 
-    # Frames drawn beside a run but not listed: left out of it, or carrying it on past its end.
+    # Frames drawn beside a run but not listed: left out of it, or carrying it on past
+    # its end (a run ends with its animation).
     {"name": "frames_drawn_but_not_listed",
-     "given": {"DefI.txt": b"#walk 0.1\nhero/walk_0.png\nhero/walk_1.png\nhero/walk_3.png\n#idle 1 hero/idle_0.png\n",
+     "given": {"DefI.txt": b"#walk 0.1\nhero/walk_0.png\nhero/walk_1.png\nhero/walk_3.png\n#idle 1 hero/idle_0.png\n"
+                           b"#run 1 hero/run_0.png hero/run_1.png\n#fall 1 hero/run_3.png\n",
                "hero": DIRECTORY, **{f"hero/walk_{i}.png": FRAME for i in range(6)},
-               "hero/idle_0.png": FRAME, "hero/idle_1.png": FRAME},
+               "hero/idle_0.png": FRAME, "hero/idle_1.png": FRAME, **{f"hero/run_{i}.png": FRAME for i in range(4)}},
      "status": 1,
      "stdout": warnings("DefI.txt",
                         (4, 1, b"frames \"hero/walk_2.png\" and \"hero/walk_4.png\" to \"hero/walk_5.png\" are drawn but not listed"),
-                        (5, 9, b"frame \"hero/idle_1.png\" is drawn but not listed"))},
+                        (5, 9, b"frame \"hero/idle_1.png\" is drawn but not listed"),
+                        (6, 23, b"frame \"hero/run_2.png\" is drawn but not listed"))},
     # Numbers listed elsewhere, reverse and ping-pong runs, another padding, a
     # number apart from the run, a folder of that name: nothing left out.
     {"name": "frames_drawn_and_listed_elsewhere_or_apart",
