@@ -55,7 +55,7 @@ TEST(ListFixes, MakesTheCertainFixesAndKeepsEveryOtherByte)
         {"equal numbers keep their order", "#a 1 w01 w1 w10 w2", "#a 1 w01 w1 w2 w10",
          {"5: frames \"w01\" to \"w10\" of animation \"a\" are now in numeric order"}},
         {"frames before the first header", "w1 w10 w2 #a 0,5", "w1 w10 w2 #a 0.5", {"13: \"0,5\" is now \"0.5\""}},
-        {"the rest of a fixed number is no frame of a run", "#a 0,1 0,10 0,2", "#a 0.1 0,10 0,2", {"3: \"0,1\" is now \"0.1\""}},
+        {"the rest of a fixed number is no frame of a run", "#a 0,1 ,10 ,2", "#a 0.1 ,10 ,2", {"3: \"0,1\" is now \"0.1\""}},
         {"both kinds", "#a 0,1\nf1 f10 f2\n", "#a 0.1\nf1 f2 f10\n",
          {"3: \"0,1\" is now \"0.1\"", "7: frames \"f1\" to \"f10\" of animation \"a\" are now in numeric order"}},
         {"an empty list", "", "", {}},
