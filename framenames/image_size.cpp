@@ -186,6 +186,8 @@ ImageSize imageFileSize(ImageFormat format, const std::filesystem::path& file)
     OpenImage image{std::fopen(file.string().c_str(), "rb")};
     if (!image.stream)
         return {};
+    // Unbuffered: a header costs a read of its bytes, and no look-up of the file's block size.
+    std::setvbuf(image.stream, nullptr, _IONBF, 0);
     // Where the stream stands: reads in order need no seek.
     std::uint64_t position = 0;
     return readImageSize(format, [&](std::uint64_t offset, unsigned char* into, std::size_t count) -> std::size_t {
