@@ -90,10 +90,11 @@ struct LeftOut {
 // A file left out of a run, and whether the list names it elsewhere.
 struct Candidate {
     std::string name;      // as the list would name it
+    std::size_t digitsBegin = 0, digitsSize = 0; // where its number stands in `name`
     std::size_t place = 0;
     std::size_t run = 0;   // the run it belongs to, counted from 0
     bool named = false;
-    bool followsPrevious = false; // its number follows the previous candidate's of the run
+    std::string_view digits() const { return std::string_view(name).substr(digitsBegin, digitsSize); }
 };
 
 // The run of numbered frame names being read.
@@ -167,9 +168,8 @@ void closeRun(UnlistedSearch& search)
         if (file.file == previous)
             continue;
         std::string_view digits = files[file.file].digits();
-        bool follows = previous != run.familyEnd && nextNumber(files[previous].digits()) == digits;
-        search.candidates.push_back({std::string(run.prefix) + std::string(digits) + std::string(run.suffix), file.place,
-                                     search.runs, false, follows});
+        search.candidates.push_back({std::string(run.prefix) + std::string(digits) + std::string(run.suffix),
+                                     run.prefix.size(), digits.size(), file.place, search.runs, false});
         previous = file.file;
     }
     run.leftOut.clear();
@@ -242,7 +242,7 @@ std::string namesOf(const std::vector<Candidate>& left, std::size_t begin, std::
     std::vector<std::string> groups;
     for (std::size_t i = begin; i < end;) {
         std::size_t last = i;
-        while (last + 1 < end && left[last + 1].followsPrevious)
+        while (last + 1 < end && nextNumber(left[last].digits()) == left[last + 1].digits())
             ++last;
         groups.push_back(last == i ? quotedToken(left[i].name)
                                    : quotedToken(left[i].name) + " to " + quotedToken(left[last].name));
@@ -280,13 +280,9 @@ UnlistedFrames findUnlistedFrames(std::string_view text, const std::filesystem::
     byName.clear();
 
     std::vector<Candidate> left;
-    for (Candidate& candidate : search.candidates) {
-        if (candidate.named)
-            continue;
-        candidate.followsPrevious = candidate.followsPrevious && !left.empty() && left.back().run == candidate.run
-                                    && &candidate != &search.candidates.front() && !(&candidate - 1)->named;
-        left.push_back(std::move(candidate));
-    }
+    for (Candidate& candidate : search.candidates)
+        if (!candidate.named)
+            left.push_back(std::move(candidate));
     for (std::size_t begin = 0; begin < left.size();) {
         std::size_t end = begin;
         std::size_t place = left[begin].place;
