@@ -138,6 +138,10 @@ std::size_t fileFrom(const RunScan& run, std::string_view digits, bool after)
     return low;
 }
 
+// Ends the run being read: the files that carry it on past its highest
+// number, one by one, join those left out between its names, and each file
+// written as the run writes its numbers becomes a candidate, at the first
+// place it belongs.
 void closeRun(UnlistedSearch& search)
 {
     RunScan& run = search.run;
@@ -176,6 +180,9 @@ void closeRun(UnlistedSearch& search)
     ++search.runs;
 }
 
+// Starts a run with `frame`, cut as `cut`, and finds the files of its
+// folder (listed the first time the folder is met) of the same prefix and
+// suffix.
 void openRun(UnlistedSearch& search, const ListedFrame& frame, const NumberedName& cut)
 {
     RunScan& run = search.run;
@@ -207,6 +214,10 @@ void openRun(UnlistedSearch& search, const ListedFrame& frame, const NumberedNam
     run.paddedWidth = 0;
 }
 
+// Takes the list's next frame name: it carries on the run being read, or
+// ends it and starts another (none for a name whose file name holds no
+// number). The files whose numbers lie between two neighbours of a run are
+// left out of it, before the second.
 void takeFrame(UnlistedSearch& search, const ListedFrame& frame)
 {
     NumberedName cut = cutNumberedName(frame.name);
