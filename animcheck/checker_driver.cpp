@@ -7,6 +7,8 @@
 #include "file_checks.h"
 #include "finding.h"
 #include "finding_queue.h"
+#include "frame_images.h"
+#include "list_file_fix.h"
 #include "list_checks.h"
 #include "option_table.h"
 #include "program_run.h"
@@ -14,6 +16,7 @@
 #include "report_format.h"
 #include "source_list_reader.h"
 #include "source_place.h"
+#include "unlisted_frames.h"
 #include "utf16_list.h"
 #include "whole_file.h"
 
@@ -27,10 +30,10 @@ namespace {
 
 constexpr const char* programName = "animcheck";
 
-constexpr const char* usage = "usage: animcheck [--no-files] [--require-current] [--format=FORMAT] [PATH]\n";
+constexpr const char* usage = "usage: animcheck [--no-files] [--require-current] [--format=FORMAT] [--fix] [PATH]\n";
 
 constexpr const char* help =
-    "usage: animcheck [--no-files] [--require-current] [--format=FORMAT] [PATH]\n"
+    "usage: animcheck [--no-files] [--require-current] [--format=FORMAT] [--fix] [PATH]\n"
     "\n"
     "Checks a source list (PATH, DefI.txt by default) for the slips of hand typing\n"
     "and prints each as FILE:LINE:COLUMN: warning: MESSAGE [CHECK] (error: when\n"
@@ -41,6 +44,8 @@ constexpr const char* help =
     "  --require-current  report an out-of-date Def.txt as a warning\n"
     "  --format=FORMAT    gnu (the default, as above), json (one array of objects)\n"
     "                     or github (workflow commands: annotations in a CI run)\n"
+    "  --fix              first make the certain fixes in the list (a decimal\n"
+    "                     comma, frames in text order), then check what remains\n"
     "  --help             print this help and exit\n"
     "  --version          print the version and exit\n"
     "\n"
@@ -48,7 +53,7 @@ constexpr const char* help =
     "be read, the report cannot be written or a bad command line.\n";
 
 const OptionTable optionTable{programName, usage, help,
-                              {{"--no-files", ""}, {"--require-current", ""}, {"--format", "format"}}, 1};
+                              {{"--no-files", ""}, {"--require-current", ""}, {"--format", "format"}, {"--fix", ""}}, 1};
 
 // The command line, once read.
 struct CheckOptions {
@@ -56,6 +61,7 @@ struct CheckOptions {
     bool noFiles = false;
     bool requireCurrent = false;
     ReportFormat format = ReportFormat::gnu;
+    bool fix = false;
 };
 
 void print(std::FILE* stream, std::string_view text) { std::fwrite(text.data(), 1, text.size(), stream); }
@@ -75,6 +81,11 @@ int readOptions(const std::vector<std::string>& args, CheckOptions& options, Che
         line.error = "unknown format " + quotedText(format) + "; the formats are gnu, json and github";
         line.request = CommandRequest::usageError;
     }
+    options.fix = optionGiven(optionTable, line, "--fix");
+    if (options.fix && options.format != ReportFormat::gnu && line.request != CommandRequest::usageError) {
+        line.error = "option \"--fix\" does not go with \"--format=" + format + "\"";
+        line.request = CommandRequest::usageError;
+    }
     return answerCommandLine(optionTable, line, out, err);
 }
 
@@ -86,6 +97,9 @@ int checkList(const std::vector<std::string>& args, CheckOptions& options, Check
     if (status >= 0)
         return status;
 
+    if (options.fix)
+        if (status = fixListFile(options.path, printableText(options.path), out, err); status >= 0)
+            return status;
     WholeFile source;
     if (int error = loadWholeFile(options.path.c_str(), source); error != 0) {
         print(err, cannotMessage(programName, "read", options.path, error));
@@ -110,13 +124,17 @@ int checkList(const std::vector<std::string>& args, CheckOptions& options, Check
         checkSourceList(text, table, findings);
     } else {
         FrameFileCheck frames{std::filesystem::path(options.path).parent_path()};
+        FrameImageCheck images{frames.folder};
+        UnlistedFrames unlisted = findUnlistedFrames(text, frames.folder);
         // What animdef would write is made only where there is a Def.txt to compare it with.
         std::error_code noFile;
         if (table.strayFrameLine == 0 && !isUtf16Text(text)
             && std::filesystem::is_regular_file(frames.folder / "Def.txt", noFile))
             checkDefinitionFile(frames.folder, definitionFileText(table, text), options.requireCurrent, findings);
         checkSourceList(text, table, findings, [&](std::string_view name, std::size_t offset) {
-            checkFrameFile(frames, name, offset, findings);
+            bool regular = checkFrameFile(frames, name, offset, findings);
+            checkFrameImage(images, table, name, offset, regular, findings);
+            queueUnlistedFrames(unlisted, offset, findings);
         });
     }
     releaseWholeFile(source);

@@ -1,4 +1,4 @@
-// The checker's run: animcheck [--no-files] [--require-current] [--format=FORMAT] [PATH].
+// The checker's run: animcheck [--no-files] [--require-current] [--format=FORMAT] [--fix] [PATH].
 #pragma once
 
 #include <cstdio>

@@ -2,17 +2,17 @@
 
 #include "frame_file_check.h"
 
-#include <functional>
 #include <string>
 
-void checkFrameFile(FrameFileCheck& check, std::string_view name, std::size_t offset, FindingQueue& findings)
+bool checkFrameFile(FrameFileCheck& check, std::string_view name, std::size_t offset, FindingQueue& findings)
 {
-    LookedUpName& entry = check.recent[std::hash<std::string_view>{}(name) % check.recent.size()];
-    if (!entry.used || entry.name != name) {
-        entry.used = true;
-        entry.name = name;
-        entry.warning = frameFileWarning(name, check.folder / std::string(name));
+    auto entry = check.warnings.find(name);
+    if (entry == check.warnings.end()) {
+        if (check.warnings.size() >= FrameFileCheck::mostRemembered)
+            check.warnings.clear();
+        entry = check.warnings.emplace(name, frameFileWarning(name, check.folder / std::string(name))).first;
     }
-    if (!entry.warning.empty())
-        queueFinding(findings, FindingSource::frameFile, {offset, Severity::warning, entry.warning, "missing-file"});
+    if (!entry->second.empty())
+        queueFinding(findings, FindingSource::frameFile, {offset, Severity::warning, entry->second, "missing-file"});
+    return entry->second.empty();
 }

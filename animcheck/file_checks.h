@@ -3,28 +3,22 @@
 
 #include "finding_queue.h"
 
-#include <array>
 #include <cstddef>
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 
-// A frame name looked up lately, and its warning (empty for a regular file).
-struct LookedUpName {
-    bool used = false;
-    std::string_view name;
-    std::string warning;
-};
-
-// The frame files of a list, looked up relative to `folder`; the last few
-// names are remembered, so that a name used again nearby (a ping-pong, a held
-// frame) is not looked up again, while the memory stays the same for any list.
+// The frame files of a list, looked up relative to `folder`; each name is
+// looked up once, while the memory stays bounded: past mostRemembered
+// names, the remembered ones are let go.
 struct FrameFileCheck {
+    static constexpr std::size_t mostRemembered = std::size_t{1} << 16;
     std::filesystem::path folder;
-    std::array<LookedUpName, 64> recent{}; // by a hash of the name; the views point into the list
+    std::unordered_map<std::string_view, std::string> warnings{}; // by name (the views point into the list); empty for a regular file
 };
 
 // Reports, at `offset`, the frame name `name` when it is no regular file
-// relative to the folder (missing, or a folder). `name` points into the
-// list, which outlives the check.
-void checkFrameFile(FrameFileCheck& check, std::string_view name, std::size_t offset, FindingQueue& findings);
+// relative to the folder (missing, or a folder), and returns whether it is
+// one. `name` points into the list, which outlives the check.
+bool checkFrameFile(FrameFileCheck& check, std::string_view name, std::size_t offset, FindingQueue& findings);

@@ -16,8 +16,8 @@ enum class Severity { note, warning, error };
 struct Finding {
     std::size_t offset = 0; // the byte of the list it concerns; 0 for the whole list
     Severity severity = Severity::warning;
-    std::string message;    // English, tokens quoted with quotedToken
-    std::string_view check; // the check's short stable name, a string literal ("missing-file")
+    std::string message;      // English, tokens quoted with quotedToken
+    std::string_view check{}; // the check's short stable name, a string literal ("missing-file"); empty for none
 };
 
 // Appends to `line` the finding, which stands at `place`, as

@@ -29,4 +29,5 @@ run() {
 
 run source_list -dict=fuzz/source_list.dict
 run source_check -dict=fuzz/source_list.dict
+run list_fix -dict=fuzz/source_list.dict
 run frame_dialogue

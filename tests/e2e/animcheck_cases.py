@@ -4,12 +4,15 @@ Each case runs animcheck with `args` in a fresh empty folder that holds
 `given` (file name, with "/" for a subfolder, to bytes, DIRECTORY, FIFO or
 symlink(target)), with no standard input, and expects exactly `status`, `stdout` on standard
 output and `stderr` on standard error (empty when absent); animcheck writes
-no file, so the folder stays as given. Bytes are as on Linux; on Windows
+no file but the list it fixes, so the folder stays as given unless `after`
+says otherwise. Bytes are as on Linux; on Windows
 every "\\n" printed is "\\r\\n", each "/" of a path given in `args` is a "\\"
 (in the arguments and in the findings' FILE alike), and the given files
 named in `text_files` are written with CR LF, as a Windows program writes
 them. `posix_only` leaves the case out of the Windows run. Optional, as
-for animdef's cases: `stdout_read_limit` (the reader of standard output takes
+for animdef's cases: `after` (the files after a run of --fix, as animdef's
+cases give them; a file of `text_files` is then compared in its Windows form
+on Windows, since the fix keeps the line breaks it reads), `modes` and `user`, `stdout_read_limit` (the reader of standard output takes
 that many bytes, then closes its end: 0 closes it before the run),
 `stderr_read_limit` (the same for standard error) and `stdout_device`
 (standard output goes to that device, such as /dev/full; `stdout` is then
@@ -19,6 +22,7 @@ the program is built with AddressSanitizer).
 
 import json
 import re
+import struct
 from pathlib import Path
 
 from animdef_cases import long_file
@@ -34,7 +38,7 @@ def symlink(target):
 
 VERSION = re.search(r"project\([^)]*VERSION (\S+)", (Path(__file__).resolve().parents[2] / "CMakeLists.txt").read_text()).group(1)
 
-USAGE = b"usage: animcheck [--no-files] [--require-current] [--format=FORMAT] [PATH]\n"
+USAGE = b"usage: animcheck [--no-files] [--require-current] [--format=FORMAT] [--fix] [PATH]\n"
 
 HELP = (USAGE + b"\n"
         b"Checks a source list (PATH, DefI.txt by default) for the slips of hand typing\n"
@@ -46,14 +50,37 @@ HELP = (USAGE + b"\n"
         b"  --require-current  report an out-of-date Def.txt as a warning\n"
         b"  --format=FORMAT    gnu (the default, as above), json (one array of objects)\n"
         b"                     or github (workflow commands: annotations in a CI run)\n"
+        b"  --fix              first make the certain fixes in the list (a decimal\n"
+        b"                     comma, frames in text order), then check what remains\n"
         b"  --help             print this help and exit\n"
         b"  --version          print the version and exit\n"
         b"\n"
         b"Exit status: 0 no finding but notes, 1 warnings or errors, 2 the list cannot\n"
         b"be read, the report cannot be written or a bad command line.\n")
 
+
+# The first bytes of image files of a width and height: all that animcheck reads of them.
+def png(width, height):
+    return b"\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR" + struct.pack(">II", width, height) + b"\x08\x06\0\0\0"
+
+
+def gif(width, height):
+    return b"GIF89a" + struct.pack("<HH", width, height) + b"\0\0\0"
+
+
+def bmp(width, height):
+    return b"BM" + bytes(12) + struct.pack("<Iii", 40, width, height) + bytes(28)
+
+
+def jpeg(width, height):
+    app0 = b"\xff\xe0\x00\x10JFIF\0\x01\x01\0\0\x01\0\x01\0\0"
+    return b"\xff\xd8" + app0 + b"\xff\xc0\x00\x11\x08" + struct.pack(">HH", height, width) + b"\x03" + bytes(9)
+
+
+FRAME = png(16, 16)
+
 EXAMPLE = (Path(__file__).resolve().parents[2] / "examples" / "DefI.txt").read_bytes()
-EXAMPLE_FRAMES = {"hero": DIRECTORY, **{f"hero/{name}.png": b"" for name in
+EXAMPLE_FRAMES = {"hero": DIRECTORY, **{f"hero/{name}.png": FRAME for name in
                   ["walk_0", "walk_1", "walk_2", "walk_3", "jump_0", "jump_1", "jump_2", "idle_0"]}}
 EXAMPLE_DEFINITION = (b"SPRITES 8\n\nhero/walk_0.png\nhero/walk_1.png\nhero/walk_2.png\nhero/walk_3.png\n\n"
                       b"hero/jump_0.png\nhero/jump_1.png\nhero/jump_2.png\n\nhero/idle_0.png\n\n"
@@ -183,6 +210,7 @@ CASES = [
                "art/w0.png": b"\x89PNG", "art/walk": DIRECTORY, "DefI.txt": b""},
      "status": 1,
      "stdout": warnings("art/DefI.txt",
+                        (2, 1, b"frame file \"w0.png\" is not a readable PNG image", "unreadable-image"),
                         (3, 1, b"frame file \"w1.png\" does not exist", "missing-file"),
                         (3, 8, b"frame file \"walk\" is a folder, not a file", "missing-file"),
                         (4, 1, b"frame file \"w1.png\" does not exist", "missing-file"))},
@@ -212,27 +240,135 @@ CASES = [
                         (6, 1, b"frames of animation \"walk\" are in text order, not numeric order: \"w_2.png\" comes after \"w_11.png\"", "text-order"),
                         (54, 18, b"frames of animation \"jump\" are in text order, not numeric order: \"j2\" comes after \"j10\"", "text-order"))},
 
+    # Frames drawn beside a run but not listed: left out of it, or carrying it on past
+    # its end (a run ends with its animation).
+    {"name": "frames_drawn_but_not_listed",
+     "given": {"DefI.txt": b"#walk 0.1\nhero/walk_0.png\nhero/walk_1.png\nhero/walk_3.png\n#idle 1 hero/idle_0.png\n"
+                           b"#run 1 hero/run_0.png hero/run_1.png\n#fall 1 hero/run_3.png\n",
+               "hero": DIRECTORY, **{f"hero/walk_{i}.png": FRAME for i in range(6)},
+               "hero/idle_0.png": FRAME, "hero/idle_1.png": FRAME, **{f"hero/run_{i}.png": FRAME for i in range(4)}},
+     "status": 1,
+     "stdout": warnings("DefI.txt",
+                        (4, 1, b"frames \"hero/walk_2.png\" and \"hero/walk_4.png\" to \"hero/walk_5.png\" are drawn but not listed", "unlisted-frames"),
+                        (5, 9, b"frame \"hero/idle_1.png\" is drawn but not listed", "unlisted-frames"),
+                        (6, 23, b"frame \"hero/run_2.png\" is drawn but not listed", "unlisted-frames"))},
+    # Numbers listed elsewhere, reverse and ping-pong runs, another padding, a
+    # number apart from the run, a folder of that name: nothing left out.
+    {"name": "frames_drawn_and_listed_elsewhere_or_apart",
+     "given": {"DefI.txt": b"#fwd 1 d_0.png d_1.png d_3.png\n#back 1 b_3.png b_2.png b_1.png b_0.png\n"
+                           b"#pingpong 1 p_0.png p_1.png p_2.png p_1.png\n#padded 1 c_00.png c_01.png c_02.png\n"
+                           b"#apart 1 x_0.png x_1.png\n#other 1 d_2.png\n",
+               **{f"{run}_{i}.png": FRAME for run in "dbp" for i in range(4) if (run, i) != ("p", 3)},
+               **{f"c_0{i}.png": FRAME for i in range(3)}, "c_3.png": FRAME, "c_1.png": FRAME,
+               "x_0.png": FRAME, "x_1.png": FRAME, "x_3.png": FRAME, "x_2.png": DIRECTORY},
+     "status": 0, "stdout": b""},
+    # In a subfolder of the list's: a zero-padded run carried on, a gap of a
+    # ping-pong, at the name where each belongs; one warning a run.
+    {"name": "frames_drawn_but_not_listed_beside_a_list_in_a_subfolder",
+     "args": ["game/DefI.txt"],
+     "given": {"game": DIRECTORY, "game/art": DIRECTORY,
+               "game/DefI.txt": b"#pad 1\nart/f_08.png art/f_09.png\n#pp 1\nart/p0.gif art/p2.gif art/p0.gif\n",
+               "game/art/f_08.png": FRAME, "game/art/f_09.png": FRAME, "game/art/f_10.png": FRAME, "game/art/f_11.png": FRAME,
+               "game/art/f_13.png": FRAME, "game/art/f_8.png": FRAME,
+               "game/art/p0.gif": gif(2, 2), "game/art/p1.gif": gif(2, 2), "game/art/p2.gif": gif(2, 2)},
+     "status": 1,
+     "stdout": warnings("game/DefI.txt",
+                        (2, 14, b"frames \"art/f_10.png\" to \"art/f_11.png\" are drawn but not listed", "unlisted-frames"),
+                        (4, 12, b"frame \"art/p1.gif\" is drawn but not listed", "unlisted-frames"))},
+
+    # Frames of one animation of another size than its first frame: the first such one.
+    {"name": "frames_of_another_size",
+     "given": {"DefI.txt": b"#walk 0.1\nw_0.png\nw_1.png\nw_2.png\nw_3.png\n"
+                           b"#mixed 1 gone.png m.gif m.bmp m.jpg m.JPEG m.tga top.bmp\n#other 1 o.jpeg\n",
+               "w_0.png": png(16, 16), "w_1.png": png(16, 16), "w_2.png": png(24, 20), "w_3.png": png(8, 8),
+               "m.gif": gif(4, 3), "m.bmp": bmp(4, 3), "m.jpg": jpeg(4, 3), "m.JPEG": jpeg(3, 4), "m.tga": b"",
+               "top.bmp": bmp(4, -3), "o.jpeg": jpeg(3, 4)},
+     "status": 1,
+     "stdout": warnings("DefI.txt",
+                        (4, 1, b"frame \"w_2.png\" is 24x20; \"w_0.png\" is 16x16", "frame-size"),
+                        (6, 10, b"frame file \"gone.png\" does not exist", "missing-file"),
+                        (6, 37, b"frame \"m.JPEG\" is 3x4; \"m.gif\" is 4x3", "frame-size"))},
+    # A frame file that claims an image format and whose header cannot be read, at each place.
+    {"name": "frame_files_that_are_no_readable_images",
+     "given": {"DefI.txt": b"#a 1 empty.png text.GIF short.bmp end.jpg swapped.png empty.png notes.txt\n",
+               "empty.png": b"", "text.GIF": b"hello", "short.bmp": b"BM", "end.jpg": b"\xff\xd8\xff\xd9",
+               "swapped.png": gif(1, 1), "notes.txt": b""},
+     "status": 1,
+     "stdout": warnings("DefI.txt",
+                        (1, 6, b"frame file \"empty.png\" is not a readable PNG image", "unreadable-image"),
+                        (1, 16, b"frame file \"text.GIF\" is not a readable GIF image", "unreadable-image"),
+                        (1, 25, b"frame file \"short.bmp\" is not a readable BMP image", "unreadable-image"),
+                        (1, 35, b"frame file \"end.jpg\" is not a readable JPEG image", "unreadable-image"),
+                        (1, 43, b"frame file \"swapped.png\" is not a readable PNG image", "unreadable-image"),
+                        (1, 55, b"frame file \"empty.png\" is not a readable PNG image", "unreadable-image"))},
+
+    # --fix: the certain fixes made in the list, every other byte kept; then the check of what remains.
+    {"name": "fix_decimal_commas",
+     "args": ["--fix", "--no-files"],
+     "given": {"DefI.txt": b"\xef\xbb\xbf#walk 0,25\r\nw_0.png\r\n#b -1,5 x\n#c 1,5x y\n#d 2,\n#e 0.1 0,5\n"},
+     "status": 1,
+     "stdout": b"DefI.txt:1:7: fixed: \"0,25\" is now \"0.25\"\n"
+               b"DefI.txt:3:4: fixed: \"-1,5\" is now \"-1.5\"\n"
+               + warnings("DefI.txt",
+                          (4, 4, b"number \"1,5x\" stops inside its token: the number is read as \"1\" and \",5x\" becomes a frame name", "cut-number"),
+                          (5, 4, b"number \"2,\" stops inside its token: the number is read as \"2\" and \",\" becomes a frame name", "cut-number")),
+     "after": {"DefI.txt": b"\xef\xbb\xbf#walk 0.25\r\nw_0.png\r\n#b -1.5 x\n#c 1,5x y\n#d 2,\n#e 0.1 0,5\n"}},
+    {"name": "fix_frames_in_text_order",
+     "args": ["--fix"],
+     "given": {"DefI.txt": b"#walk 0.1\n" + b"".join(b"w_%d.png\n" % i for i in sorted(range(12), key=str))
+               + b"#b 1 a1  a10\ta2 a3 a1\n#c 1 x_9 x_10 x_2\n",
+               **{f"w_{i}.png": FRAME for i in range(12)}, **{f"a{i}": b"" for i in (1, 2, 3, 10)},
+               **{f"x_{i}": b"" for i in (2, 9, 10)}},
+     "text_files": ["DefI.txt"],
+     "status": 0,
+     "stdout": b"DefI.txt:2:1: fixed: frames \"w_0.png\" to \"w_11.png\" of animation \"walk\" are now in numeric order\n"
+               b"DefI.txt:14:6: fixed: frames \"a1\" to \"a10\" of animation \"b\" are now in numeric order\n",
+     "after": {"DefI.txt": b"#walk 0.1\n" + b"".join(b"w_%d.png\n" % i for i in range(12))
+               + b"#b 1 a1  a2\ta3 a10 a1\n#c 1 x_9 x_10 x_2\n",
+               **{name: ... for name in [f"w_{i}.png" for i in range(12)] + ["a1", "a2", "a3", "a10", "x_2", "x_9", "x_10"]}}},
+    {"name": "fix_with_nothing_certain_leaves_the_list",
+     "args": ["--fix", "--no-files", "list.txt"],
+     "given": {"list.txt": b"#a 1,5x\nw_10 w_2\n#b 0.5 0,5\n"},
+     "status": 1,
+     "stdout": warnings("list.txt",
+                        (1, 4, b"number \"1,5x\" stops inside its token: the number is read as \"1\" and \",5x\" becomes a frame name", "cut-number"))},
+    {"name": "fix_of_a_list_that_cannot_be_replaced",
+     "args": ["--fix", "--no-files"],
+     "user": "nobody",
+     "given": {"DefI.txt": b"#a 0,5 x\n"},
+     "modes": {".": 0o755, "DefI.txt": 0o644},
+     "status": 2, "stdout": b"", "stderr": b"animcheck: cannot write \"DefI.txt\": Permission denied\n",
+     "posix_only": True},
+    {"name": "fix_of_a_list_that_is_a_fifo",
+     "args": ["--fix"],
+     "given": {"DefI.txt": FIFO},
+     "status": 2, "stdout": b"", "stderr": b"animcheck: cannot write \"DefI.txt\": Invalid argument\n",
+     "posix_only": True},
+    {"name": "fix_of_a_list_that_cannot_be_read", "args": ["--fix", "sprites/missing.txt"], "given": {}, "status": 2,
+     "stdout": b"", "stderr": b"animcheck: cannot read \"sprites/missing.txt\": No such file or directory\n"},
+
+
     # Def.txt beside the list, compared with what animdef would write now:
     # out of date, it is a note that leaves the status at 0, so that
     # "animcheck && animdef" compiles again; with --require-current a warning.
     {"name": "definition_file_out_of_date_is_a_note",
-     "given": {"DefI.txt": b"#a 1\nx.png\n", "x.png": b"", "Def.txt": b"SPRITES 0\n\n"},
+     "given": {"DefI.txt": b"#a 1\nx.png\n", "x.png": FRAME, "Def.txt": b"SPRITES 0\n\n"},
      "status": 0,
      "stdout": finding("DefI.txt", b"note", 1, 1, OUT_OF_DATE, "out-of-date")},
     {"name": "definition_file_out_of_date_with_require_current",
      "args": ["--require-current"],
-     "given": {"DefI.txt": b"#a 1\nx.png\n", "x.png": b"", "Def.txt": b"SPRITES 0\n\n"},
+     "given": {"DefI.txt": b"#a 1\nx.png\n", "x.png": FRAME, "Def.txt": b"SPRITES 0\n\n"},
      "status": 1,
      "stdout": warnings("DefI.txt", (1, 1, OUT_OF_DATE, "out-of-date"))},
     {"name": "definition_file_out_of_date_after_other_findings_at_the_start",
-     "given": {"DefI.txt": b"#a\nx.png\n", "x.png": b"", "Def.txt": b"SPRITES 0\n\n"},
+     "given": {"DefI.txt": b"#a\nx.png\n", "x.png": FRAME, "Def.txt": b"SPRITES 0\n\n"},
      "status": 1,
      "stdout": warnings("DefI.txt", (1, 1, b"header \"#a\" has no number after it; the animation's number becomes 0",
                                      "missing-number"))
                + finding("DefI.txt", b"note", 1, 1, OUT_OF_DATE, "out-of-date")},
     {"name": "definition_file_longer_than_what_animdef_would_write",
      "args": ["--require-current"],
-     "given": {"DefI.txt": b"#a 1\nx.png\n", "x.png": b"",
+     "given": {"DefI.txt": b"#a 1\nx.png\n", "x.png": FRAME,
                "Def.txt": b"SPRITES 1\n\nx.png\n\nANIM a 0 0 1.000000\n\n"},
      "text_files": ["Def.txt"],
      "status": 1,
@@ -243,19 +379,19 @@ CASES = [
      "status": 0, "stdout": b""},
     # Only a regular Def.txt is compared: a FIFO is not waited on, a device not read.
     {"name": "definition_file_that_is_a_fifo",
-     "given": {"DefI.txt": b"#a 1\nx.png\n", "x.png": b"", "Def.txt": FIFO},
+     "given": {"DefI.txt": b"#a 1\nx.png\n", "x.png": FRAME, "Def.txt": FIFO},
      "status": 0, "stdout": b"", "posix_only": True},
     {"name": "definition_file_that_leads_to_dev_zero",
-     "given": {"DefI.txt": b"#a 1\nx.png\n", "x.png": b"", "Def.txt": symlink("/dev/zero")},
+     "given": {"DefI.txt": b"#a 1\nx.png\n", "x.png": FRAME, "Def.txt": symlink("/dev/zero")},
      "status": 0, "stdout": b"", "posix_only": True},
     {"name": "definition_file_up_to_date",
-     "given": {"DefI.txt": b"\xef\xbb\xbf#a 1\r\nx.png\r\n", "x.png": b"",
+     "given": {"DefI.txt": b"\xef\xbb\xbf#a 1\r\nx.png\r\n", "x.png": FRAME,
                "Def.txt": b"SPRITES 1\n\nx.png\n\nANIM a 0 0 1.000000\n"},
      "text_files": ["Def.txt"],
      "status": 0, "stdout": b""},
     {"name": "definition_file_up_to_date_with_require_current",
      "args": ["--require-current"],
-     "given": {"DefI.txt": b"#a 1\nx.png\n", "x.png": b"", "Def.txt": DEFINITION},
+     "given": {"DefI.txt": b"#a 1\nx.png\n", "x.png": FRAME, "Def.txt": DEFINITION},
      "text_files": ["Def.txt"],
      "status": 0, "stdout": b""},
 ]
@@ -277,7 +413,7 @@ DEFINITION_FILES = [
 ]
 CASES += [{"name": "definition_file_" + name + ("_is_current" if current else "_is_out_of_date"),
            "args": ["--require-current"],
-           "given": {"DefI.txt": b"#a 1\nx.png\n", "x.png": b"", "Def.txt": definition},
+           "given": {"DefI.txt": b"#a 1\nx.png\n", "x.png": FRAME, "Def.txt": definition},
            "status": 0 if current else 1,
            "stdout": b"" if current else warnings("DefI.txt", (1, 1, OUT_OF_DATE, "out-of-date"))}
           for name, definition, current in DEFINITION_FILES]
@@ -288,8 +424,11 @@ CASES += [
     {"name": "help", "args": ["--help"], "given": {}, "status": 0, "stdout": HELP},
     {"name": "version", "args": ["--version"], "given": {}, "status": 0,
      "stdout": b"animcheck " + VERSION.encode() + b"\n"},
-    {"name": "unknown_option", "args": ["--fix"], "given": {"DefI.txt": b"#a 1 x\n"}, "status": 2, "stdout": b"",
-     "stderr": usage_error(b'unknown option "--fix"')},
+    {"name": "unknown_option", "args": ["--fixes"], "given": {"DefI.txt": b"#a 1 x\n"}, "status": 2, "stdout": b"",
+     "stderr": usage_error(b'unknown option "--fixes"')},
+    # The fixes are told in the default form only; the list stays as it was.
+    {"name": "fix_with_another_format", "args": ["--format=json", "--fix"], "given": {"DefI.txt": b"#a 0,5 x\n"},
+     "status": 2, "stdout": b"", "stderr": usage_error(b'option "--fix" does not go with "--format=json"')},
     {"name": "second_path", "args": ["DefI.txt", "Other.txt"], "given": {"DefI.txt": b"#a 1 x\n"}, "status": 2,
      "stdout": b"", "stderr": usage_error(b'extra operand "Other.txt"')},
     {"name": "list_that_cannot_be_read", "args": ["sprites/missing.txt"], "given": {}, "status": 2, "stdout": b"",
@@ -326,8 +465,8 @@ CASES += [
      "status": 2, "stdout": b"", "stderr": cannot_write_standard_output(b"Broken pipe"), "posix_only": True},
     {"name": "clean_list_with_a_closed_reader", "args": ["--no-files"], "given": {"DefI.txt": b"#a 1 x\n"},
      "stdout_read_limit": 0, "status": 0, "stdout": b""},
-    {"name": "usage_error_with_a_closed_reader", "args": ["--fix"], "given": {},
-     "stdout_read_limit": 0, "status": 2, "stdout": b"", "stderr": usage_error(b'unknown option "--fix"')},
+    {"name": "usage_error_with_a_closed_reader", "args": ["--fixes"], "given": {},
+     "stdout_read_limit": 0, "status": 2, "stdout": b"", "stderr": usage_error(b'unknown option "--fixes"')},
 ]
 
 # The command line is read whole before anything is done: a usage error
@@ -370,7 +509,7 @@ CASES += [
 CASES += [
     {"name": "rest_of_a_cut_number_is_no_missing_file",
      "given": {"DefI.txt": b"#idle 0,25\nidle_0.png\n#run\n0.png\n1.png\n#c 2\x00z y.png\n#e 12#f 2 f.png\n",
-               "idle_0.png": b"", "1.png": b"", "y.png": b"", "f.png": b""},
+               "idle_0.png": FRAME, "1.png": FRAME, "y.png": FRAME, "f.png": FRAME},
      "status": 1,
      "stdout": warnings("DefI.txt",
                         (1, 7, b"number \"0,25\" stops inside its token: the number is read as \"0\" and \",25\" becomes a frame name", "cut-number"),
@@ -379,13 +518,13 @@ CASES += [
                         (7, 1, b"animation \"e\" has no frame name after its header; its ANIM range is empty", "empty-animation"),
                         (7, 4, b"number \"12#f\" stops inside its token: the number is read as \"12\" and \"#f\" becomes a header", "cut-number"))},
     {"name": "rest_of_a_cut_number_one_a_line_is_no_missing_file",
-     "given": {"DefI.txt": b"#walk 0.1x\nw_0.png\nw_1.png\n", "w_0.png": b"", "w_1.png": b""},
+     "given": {"DefI.txt": b"#walk 0.1x\nw_0.png\nw_1.png\n", "w_0.png": FRAME, "w_1.png": FRAME},
      "status": 1,
      "stdout": warnings("DefI.txt",
                         (1, 7, b"number \"0.1x\" stops inside its token: the number is read as \"0.1\" and \"x\" becomes a frame name", "cut-number"))},
     {"name": "header_with_an_empty_name",
      "given": {"DefI.txt": b"# walk 0.1\nw_0.png\n#\tjump 0.25 j_0.png\n# idle\ni_0.png\n# run 0.1x r.png\n# walk 0.1\nw_0.png\n",
-               "w_0.png": b"", "j_0.png": b""},
+               "w_0.png": FRAME, "j_0.png": FRAME},
      "status": 1,
      "stdout": warnings("DefI.txt",
                         (1, 1, b"header \"#\" has an empty name: a blank follows the '#', so \"walk\" and \"0.1\" become frame names", "empty-header"),
@@ -485,7 +624,7 @@ def json_findings(*findings):
 CASES += [
     {"name": "json_with_no_finding",
      "args": ["--format=json"],
-     "given": {"DefI.txt": b"#a 1\nx.png\n", "x.png": b""},
+     "given": {"DefI.txt": b"#a 1\nx.png\n", "x.png": FRAME},
      "status": 0, "stdout": json_findings()},
     {"name": "json_with_a_stray_frame_only",
      "args": ["--format", "json", "--no-files"],
@@ -495,7 +634,7 @@ CASES += [
                               b'frame name \\"lost.png\\" comes before the first header; animdef refuses the list'))},
     {"name": "json_with_findings",
      "args": ["--format=json"],
-     "given": {"DefI.txt": b"#a 1\nx.png 50%.png\n#a 2 \"q\\.png\nh\xc3\xa9\x1b.png\n", "x.png": b"",
+     "given": {"DefI.txt": b"#a 1\nx.png 50%.png\n#a 2 \"q\\.png\nh\xc3\xa9\x1b.png\n", "x.png": FRAME,
                "Def.txt": b"SPRITES 0\n\n"},
      "status": 1,
      "stdout": json_findings(
@@ -511,11 +650,11 @@ CASES += [
      "stdout": json_findings((b"DefI.txt", 1, 1, b"error", b"utf16-list", b"the list is UTF-16 text; save it as UTF-8"))},
     {"name": "json_with_only_a_note",
      "args": ["--format=json"],
-     "given": {"DefI.txt": b"#a 1\nx.png\n", "x.png": b"", "Def.txt": b""},
+     "given": {"DefI.txt": b"#a 1\nx.png\n", "x.png": FRAME, "Def.txt": b""},
      "status": 0, "stdout": json_findings((b"DefI.txt", 1, 1, b"note", b"out-of-date", OUT_OF_DATE))},
     {"name": "github_workflow_commands",
      "args": ["--format=github", "50%,v2.txt"],
-     "given": {"50%,v2.txt": b"lost\n#a\nx.png 100%.png\n", "x.png": b"", "Def.txt": b""},
+     "given": {"50%,v2.txt": b"lost\n#a\nx.png 100%.png\n", "x.png": FRAME, "Def.txt": b""},
      "status": 1,
      "stdout": b"::error file=50%25%2Cv2.txt,line=1,col=1,title=stray-frame::frame name \"lost\" comes before the first header;"
                b" animdef refuses the list\n"
@@ -524,12 +663,12 @@ CASES += [
                b"::warning file=50%25%2Cv2.txt,line=3,col=7,title=missing-file::frame file \"100%25.png\" does not exist\n"},
     {"name": "github_note_and_a_path_with_a_colon",
      "args": ["--format=github", "a:b/DefI.txt"],
-     "given": {"a:b": DIRECTORY, "a:b/DefI.txt": b"#a 1\nx.png\n", "a:b/x.png": b"", "a:b/Def.txt": b""},
+     "given": {"a:b": DIRECTORY, "a:b/DefI.txt": b"#a 1\nx.png\n", "a:b/x.png": FRAME, "a:b/Def.txt": b""},
      "status": 0, "posix_only": True,
      "stdout": b"::notice file=a%3Ab/DefI.txt,line=1,col=1,title=out-of-date::" + OUT_OF_DATE + b"\n"},
     {"name": "github_with_no_finding",
      "args": ["--format=github"],
-     "given": {"DefI.txt": b"#a 1\nx.png\n", "x.png": b""},
+     "given": {"DefI.txt": b"#a 1\nx.png\n", "x.png": FRAME},
      "status": 0, "stdout": b""},
     {"name": "gnu_given",
      "args": ["--format=gnu", "--no-files"],

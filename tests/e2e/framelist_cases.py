@@ -248,11 +248,14 @@ CASES += [
 # hidden and non-image files, an empty folder; another character with a walk.
 from animdef_cases import DIRECTORY, symlink  # noqa: E402
 
-PNG = b"\x89PNG\r\n\x1a\n"
+# 16x16 image headers, all that animcheck reads of a frame file.
+PNG = b"\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR\0\0\0\x10\0\0\0\x10\x08\x06\0\0\0"
+GIF = b"GIF89a\x10\0\x10\0\0\0\0"
+JPEG = b"\xff\xd8\xff\xc0\x00\x11\x08\x00\x10\x00\x10\x03" + bytes(9)
 HERO = {
     "hero/walk_0.png": PNG, "hero/walk_1.png": PNG, "hero/walk_10.png": PNG, "hero/walk_2.png": PNG,
     "hero/run/0001.png": PNG, "hero/run/0002.png": PNG, "hero/run/0010.png": PNG,
-    "hero/idle.png": PNG, "hero/v2/boom.gif": PNG, "hero/Jump-01.JPEG": PNG, "hero/Jump-02.JPEG": PNG,
+    "hero/idle.png": PNG, "hero/v2/boom.gif": GIF, "hero/Jump-01.JPEG": JPEG, "hero/Jump-02.JPEG": JPEG,
     "hero/notes.txt": b"draw more\n", "hero/walk_3.png.bak": PNG, "hero/.walk_4.png": PNG,
     "hero/.cache/x_1.png": PNG, "hero/empty": DIRECTORY,
 }

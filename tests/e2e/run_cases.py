@@ -408,14 +408,18 @@ def run_animcheck(case, program, windows):
                 stderr = stderr.replace(arg.encode(), arg.replace("/", "\\").encode())
         args = [arg.replace("/", "\\") for arg in args]
         stdout, stderr = windows_form(stdout), windows_form(stderr)
+    # What --fix leaves: the list's bytes as given but for the fixes, in the given line breaks.
+    after = {name: as_left(given)[name] if content is ...
+             else windows_form(content) if windows and name in case.get("text_files", []) else content
+             for name, content in case.get("after", {name: ... for name in given}).items()}
     with tempfile.TemporaryDirectory(prefix="animcheck-case-") as name:
         folder = Path(name)
-        write_tree(folder, given, {})
+        write_tree(folder, given, modes_for_the_runner(case, case.get("modes", {})))
         status, actual_stdout, actual_stderr = run_program(program, args, folder, None, case, windows)
         problems = describe_difference("exit status", case["status"], status)
         problems += describe_difference("standard output", stdout, actual_stdout)
         problems += describe_difference("standard error", stderr, actual_stderr)
-        problems += describe_difference("files", as_left(given), read_tree(folder, given))
+        problems += describe_difference("files", after, read_tree(folder, given))
         return problems
 
 

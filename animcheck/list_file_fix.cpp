@@ -1,0 +1,84 @@
+#include "list_file_fix.h"
+
+#include "binary_stream.h"
+#include "failure_message.h"
+#include "list_fixes.h"
+#include "replace_file.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <filesystem>
+#include <string_view>
+#include <system_error>
+#include <vector>
+
+namespace {
+
+// A file open for reading; closed when the guard goes.
+struct OpenList {
+    std::FILE* stream = nullptr;
+    ~OpenList()
+    {
+        if (stream)
+            std::fclose(stream);
+    }
+};
+
+// Reads the file at `path` whole, in binary, into `bytes`; false when it
+// cannot be opened or read.
+bool readBytes(const std::string& path, std::string& bytes)
+{
+    OpenList list{std::fopen(path.c_str(), "rb")};
+    if (!list.stream)
+        return false;
+    char block[1 << 16];
+    std::size_t got;
+    while ((got = std::fread(block, 1, sizeof block, list.stream)) > 0)
+        bytes.append(block, got);
+    return !std::ferror(list.stream);
+}
+
+int cannotWrite(std::FILE* err, const std::string& path, int error)
+{
+    std::string message = cannotMessage("animcheck", "write", path, error);
+    std::fwrite(message.data(), 1, message.size(), err);
+    return 2;
+}
+
+} // namespace
+
+int fixListFile(const std::string& path, const std::string& file, CheckedOutput& out, std::FILE* err)
+{
+    std::error_code unknown;
+    std::filesystem::file_status status = std::filesystem::status(path, unknown);
+    if (unknown || status.type() == std::filesystem::file_type::directory)
+        return -1;
+    if (status.type() != std::filesystem::file_type::regular)
+        return cannotWrite(err, path, EINVAL);
+    std::string bytes;
+    if (!readBytes(path, bytes))
+        return -1;
+    const std::vector<ListFix> fixes = findListFixes(bytes);
+    if (fixes.empty())
+        return -1;
+    const std::string fixed = applyListFixes(bytes, fixes);
+
+    PendingReplacement replacement;
+    errno = 0;
+    std::FILE* stream = beginReplacement(replacement.file, path);
+    if (!stream)
+        return cannotWrite(err, path, errno);
+    errno = 0;
+    if (!writeBytesAsGiven(stream) || std::fwrite(fixed.data(), 1, fixed.size(), stream) != fixed.size()
+        || !commitReplacement(replacement.file))
+        return cannotWrite(err, path, errno);
+
+    PlaceCounter places;
+    std::string line;
+    for (const ListFix& fix : fixes) {
+        line.clear();
+        formatListFix(line, file, bytes, places, fix);
+        writeOutput(out, line);
+    }
+    return -1;
+}

@@ -1,0 +1,31 @@
+// Frames drawn but not listed: the files beside a numbered run of frames
+// that fill a gap in it or carry it on past its end, named by no animation.
+#pragma once
+
+#include "finding_queue.h"
+
+#include <cstddef>
+#include <filesystem>
+#include <string_view>
+#include <vector>
+
+// The findings of the frames drawn but not listed, found before the walk of
+// the list, waiting for the walk to reach their places.
+struct UnlistedFrames {
+    std::vector<Finding> findings; // in the order of their places, each at a frame name
+    std::size_t next = 0;          // the first one not yet queued
+};
+
+// Finds, in `text`, the runs of an animation's frame names that differ only
+// in their number (the last run of digits of the file's name, between the
+// same prefix and suffix, zero padding alike) and the files of the run's
+// folder, relative to `folder`, that fill a gap between two neighbours of
+// the run or follow its highest number one by one, that no animation of the
+// list names. Gives one warning a run, at the name before which the first
+// such file belongs (after a run's highest number: at that name). Each
+// folder is listed once; one that cannot be listed holds no file.
+UnlistedFrames findUnlistedFrames(std::string_view text, const std::filesystem::path& folder);
+
+// Queues the findings that stand at `offset`, the place of the frame name
+// the walk has reached, from the frame files' check.
+void queueUnlistedFrames(UnlistedFrames& unlisted, std::size_t offset, FindingQueue& findings);
