@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 
 namespace {
 
@@ -58,16 +59,35 @@ bool hidden(std::uint32_t codePoint)
         || (codePoint >= 0x2066 && codePoint <= 0x2069);
 }
 
+// Where the run of printable ASCII (0x20 to 0x7E) that starts at `at` ends:
+// eight bytes at a time while all of them are (a byte below 0x20 sets the
+// high bit of (word - 0x20...) & ~word, one of 0x7F or above that of
+// ((word & 0x7F...) + 0x01...) | word), then byte by byte.
+std::size_t plainEnd(std::string_view text, std::size_t at)
+{
+    constexpr std::uint64_t eachByte = 0x0101010101010101u;
+    constexpr std::uint64_t highBits = 0x80 * eachByte;
+    while (at + 8 <= text.size()) {
+        std::uint64_t word;
+        std::memcpy(&word, text.data() + at, 8);
+        const std::uint64_t below = (word - 0x20 * eachByte) & ~word;
+        const std::uint64_t above = ((word & 0x7F * eachByte) + eachByte) | word;
+        if ((below | above) & highBits)
+            break;
+        at += 8;
+    }
+    while (at < text.size() && static_cast<unsigned char>(text[at]) >= 0x20 && static_cast<unsigned char>(text[at]) < 0x7F)
+        ++at;
+    return at;
+}
+
 } // namespace
 
 void appendPrintable(std::string& shown, std::string_view text)
 {
     std::size_t at = 0;
     while (at < text.size()) {
-        std::size_t plain = at;
-        while (plain < text.size() && static_cast<unsigned char>(text[plain]) >= 0x20
-               && static_cast<unsigned char>(text[plain]) < 0x7F)
-            ++plain;
+        std::size_t plain = plainEnd(text, at);
         shown.append(text, at, plain - at);
         if ((at = plain) == text.size())
             break;

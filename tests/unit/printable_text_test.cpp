@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
 
 namespace {
@@ -47,6 +48,24 @@ TEST(PrintableText, ShowsUtf8AsTypedAndEscapesWhatCouldActOrReorder)
         EXPECT_EQ(printableText(c.text), c.shown) << c.text;
         EXPECT_EQ(quotedText(c.text), '"' + c.shown + '"') << c.text;
         EXPECT_EQ(quotedToken(c.text), '"' + c.shown + '"') << c.text;
+    }
+}
+
+// The printable ASCII around a lone byte is taken eight bytes at a time:
+// every byte value, at every place of a text longer than one word.
+TEST(PrintableText, TellsEachLoneByteWhereverItStandsInALongText)
+{
+    const std::string plain = "abcdefghijklmnopqrstu";
+    for (int value = 0; value < 256; ++value) {
+        const char byte = static_cast<char>(value);
+        char escaped[8];
+        std::snprintf(escaped, sizeof escaped, "\\x%02x", value);
+        const std::string shown = value >= 0x20 && value < 0x7F ? std::string(1, byte) : std::string(escaped);
+        for (std::size_t at = 0; at < plain.size(); ++at) {
+            std::string text = plain;
+            text[at] = byte;
+            EXPECT_EQ(printableText(text), plain.substr(0, at) + shown + plain.substr(at + 1)) << value << " at " << at;
+        }
     }
 }
 
