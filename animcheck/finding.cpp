@@ -1,5 +1,17 @@
 #include "finding.h"
 
+#include <charconv>
+
+namespace {
+
+void appendNumber(std::string& line, std::int64_t number)
+{
+    char digits[24];
+    line.append(digits, std::to_chars(digits, digits + sizeof digits, number).ptr);
+}
+
+} // namespace
+
 std::string_view severityName(Severity severity)
 {
     switch (severity) {
@@ -16,7 +28,11 @@ std::string_view severityName(Severity severity)
 void appendGnuLine(std::string& line, std::string_view file, TextPlace place, const Finding& finding)
 {
     line += file;
-    line += ':' + std::to_string(place.line) + ':' + std::to_string(place.column) + ": ";
+    line += ':';
+    appendNumber(line, place.line);
+    line += ':';
+    appendNumber(line, place.column);
+    line += ": ";
     line += severityName(finding.severity);
     line += ": ";
     line += finding.message;
