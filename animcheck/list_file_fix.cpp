@@ -3,6 +3,7 @@
 #include "binary_stream.h"
 #include "failure_message.h"
 #include "list_fixes.h"
+#include "open_file.h"
 #include "replace_file.h"
 
 #include <cerrno>
@@ -14,21 +15,11 @@
 
 namespace {
 
-// A file open for reading; closed when the guard goes.
-struct OpenList {
-    std::FILE* stream = nullptr;
-    ~OpenList()
-    {
-        if (stream)
-            std::fclose(stream);
-    }
-};
-
 // Reads the file at `path` whole, in binary, into `bytes`; false when it
 // cannot be opened or read.
 bool readBytes(const std::string& path, std::string& bytes)
 {
-    OpenList list{std::fopen(path.c_str(), "rb")};
+    OpenFile list{std::fopen(path.c_str(), "rb")};
     if (!list.stream)
         return false;
     char block[1 << 16];

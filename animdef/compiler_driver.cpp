@@ -3,6 +3,7 @@
 #include "definition_file_writer.h"
 #include "file_stamp.h"
 #include "messages.h"
+#include "open_file.h"
 #include "replace_file.h"
 #include "source_list_reader.h"
 #include "wait_for_key.h"
@@ -18,16 +19,6 @@
 
 namespace {
 
-// The source list, open for reading; closed when the guard goes.
-struct OpenList {
-    std::FILE* stream = nullptr;
-    ~OpenList()
-    {
-        if (stream)
-            std::fclose(stream);
-    }
-};
-
 // The outcome of a failure other than a stray frame, with its errno value.
 CompileOutcome failed(CompileFailure failure, int error = 0)
 {
@@ -40,7 +31,7 @@ CompileOutcome failed(CompileFailure failure, int error = 0)
 CompileOutcome compile(const std::string& listPath, const std::string& definitionPath)
 {
     errno = 0;
-    OpenList list{std::fopen(listPath.c_str(), "r")};
+    OpenFile list{std::fopen(listPath.c_str(), "r")};
     if (!list.stream)
         return failed(CompileFailure::listUnreadable, errno);
     const FileStamp listStamp = stampOf(list.stream);

@@ -1,5 +1,7 @@
 #include "image_size.h"
 
+#include "open_file.h"
+
 #include <array>
 #include <cstdio>
 
@@ -132,16 +134,6 @@ ImageSize jpegSize(const ImageBytes& read)
     return {};
 }
 
-// A file open for reading; closed when the guard goes.
-struct OpenImage {
-    std::FILE* stream = nullptr;
-    ~OpenImage()
-    {
-        if (stream)
-            std::fclose(stream);
-    }
-};
-
 } // namespace
 
 ImageFormat imageFormatOf(std::string_view name)
@@ -183,7 +175,7 @@ ImageSize readImageSize(ImageFormat format, const ImageBytes& read)
 
 ImageSize imageFileSize(ImageFormat format, const std::filesystem::path& file)
 {
-    OpenImage image{std::fopen(file.string().c_str(), "rb")};
+    OpenFile image{std::fopen(file.string().c_str(), "rb")};
     if (!image.stream)
         return {};
     // Unbuffered: a header costs a read of its bytes, and no look-up of the file's block size.
