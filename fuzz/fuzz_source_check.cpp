@@ -16,7 +16,6 @@
 #include "fuzz_check.h"
 #include "list_checks.h"
 #include "printable_text.h"
-#include "quoted_token.h"
 #include "source_place.h"
 #include "source_cursor.h"
 #include "source_list_reader.h"
@@ -41,6 +40,7 @@ struct FindingsSeen {
     std::vector<std::size_t> cutNumbers{};    // where the cut-number findings stand, in order
     std::vector<std::size_t> emptyHeaders{};  // where the empty-header findings stand, in order
     std::string line{};                       // the last finding, as printed
+    std::string shownAgain{};                 // that line shown again as printable text
     PlaceCounter places{};
 };
 
@@ -132,7 +132,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         formatFinding(seen.line, "DefI.txt", input, seen.places, finding);
         require(!seen.line.empty() && seen.line.find('\n') == seen.line.size() - 1, "a finding takes exactly one line");
         const std::string_view shown = std::string_view(seen.line).substr(0, seen.line.size() - 1);
-        require(printableText(shown) == shown, "a finding is printable UTF-8, with no control or bidirectional control");
+        seen.shownAgain.clear();
+        appendPrintable(seen.shownAgain, shown);
+        require(seen.shownAgain == shown, "a finding is printable UTF-8, with no control or bidirectional control");
         ++seen.count;
         seen.lastOffset = finding.offset;
         seen.lastOfAFile = ofAFile;
@@ -156,8 +158,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             seen.fileFindings = 0;
         }
         frameOffsets.push_back(offset);
-        queueFinding(queue, FindingSource::frameFile,
-                     {offset, Severity::warning, "frame file " + quotedToken(name) + " does not exist", "missing-file"});
+        // The frame file check's own words, the name quoted as quotedToken quotes it.
+        std::string message;
+        message.reserve(name.size() * 4 + 32);
+        message += "frame file \"";
+        appendPrintable(message, name);
+        message += "\" does not exist";
+        queueFinding(queue, FindingSource::frameFile, {offset, Severity::warning, std::move(message), "missing-file"});
     });
     require(queue.pending.empty(), "the checker hands on every finding");
     require(queue.mostPending <= 5, "the checker holds at most five findings at once");
