@@ -1,16 +1,19 @@
 #!/usr/bin/env python3
-"""The preview page in headless Chromium.
+"""The preview page in a real browser: headless Chromium driven through WebDriver.
 
   test_browser.py --list
   test_browser.py --animdef PATH --animpreview PATH --examples DIR [--chromium PATH] CHECK ...
 
 Each check makes a few tiny PNG frames, compiles a source list with animdef,
-writes the page with animpreview and looks at what Chromium shows: the DOM
-after a given virtual play time (--dump-dom with --virtual-time-budget, so
-the result does not depend on the machine's speed), or a screenshot.
+writes the page with animpreview and drives the page in Chromium through
+WebDriver (webdriver_page.py): it steps the page's clock by hand, clicks,
+presses keys, reads the DOM and the address, and waits on conditions, never
+on a time budget, so that the results do not depend on the machine's speed or
+load. One check plays on the browser's own clock, with a wide margin.
 Chromium is --chromium, else $CHROMIUM, else the first of chromium,
-chromium-browser, google-chrome on PATH; without one every check is skipped
-(exit status 77).
+chromium-browser, google-chrome on PATH; chromedriver is $CHROMEDRIVER or on
+PATH. Without them or without the selenium module every check is skipped
+(exit status 77) with the reason.
 """
 
 import argparse
@@ -24,8 +27,9 @@ import urllib.parse
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent))
-from headless_chromium import find_chromium, run_chromium, store_settings  # noqa: E402
+from headless_chromium import find_chromium  # noqa: E402
 from png_files import read_png, solid_png  # noqa: E402
+from webdriver_page import Browser, find_webdriver  # noqa: E402
 
 SKIPPED = 77
 TIMEOUT_SECONDS = 60
@@ -97,11 +101,30 @@ def parse_dom(text):
 # --- Running the tools and the browser ------------------------------------------------------
 
 class Tools:
-    def __init__(self, options, chromium):
+    def __init__(self, options, chromium, chromedriver):
         self.animdef = str(Path(options.animdef).resolve())
         self.animpreview = str(Path(options.animpreview).resolve())
         self.examples = Path(options.examples)
         self.chromium = chromium
+        self.chromedriver = chromedriver
+        self.started = None
+        self.size = (1000, 1400)
+
+    def window(self, width, height):
+        """The size of the browser's window for the check's pages (before its first page)."""
+        assert self.started is None, "the window's size is set before the first page"
+        self.size = (width, height)
+
+    @property
+    def browser(self):
+        if self.started is None:
+            self.started = Browser(self.chromium, self.chromedriver, *self.size)
+        return self.started
+
+    def close(self):
+        if self.started is not None:
+            self.started.quit()
+            self.started = None
 
     def compile(self, folder, source_list, frames):
         """Writes the frames (name to bytes) and DefI.txt into `folder`, then runs animdef there."""
@@ -118,12 +141,22 @@ class Tools:
         return subprocess.run([self.animpreview, *args], cwd=folder, stdin=subprocess.DEVNULL,
                               capture_output=True, timeout=TIMEOUT_SECONDS)
 
-    def browse(self, page, *arguments, fragment="", budget_ms=1000, profile=None):
-        return run_chromium(self.chromium, page, *arguments, fragment=fragment, budget_ms=budget_ms, profile=profile)
+    def open(self, page, fragment=""):
+        """Opens the page under the hand-stepped clock and waits until it has settled."""
+        self.browser.open(page, fragment)
+        self.browser.settle()
 
-    def dom(self, page, fragment="", budget_ms=1000, profile=None):
-        return parse_dom(self.browse(page, "--dump-dom", fragment=fragment, budget_ms=budget_ms,
-                                     profile=profile).decode("utf-8"))
+    def dom(self, page, fragment="", play_ms=0):
+        """The page's DOM once it has settled and played `play_ms` of its hand-stepped clock."""
+        self.open(page, fragment)
+        return self.dom_now(play_ms)
+
+    def dom_now(self, play_ms=0):
+        """The open page's DOM after `play_ms` more of its clock, once settled."""
+        if play_ms:
+            self.browser.advance(play_ms)
+        self.browser.settle()
+        return parse_dom(self.browser.html())
 
 
 # --- What the checks look at ----------------------------------------------------------------
@@ -169,7 +202,7 @@ def check_fragment_stops_the_players(tools, folder):
     expect_equal("animpreview's status", 0, tools.preview(folder).returncode)
     page = folder / "Def.html"
 
-    dom = tools.dom(page, "#frame=2", budget_ms=1300)
+    dom = tools.dom(page, "#frame=2", play_ms=1300)
     expect_equal("walk at #frame=2", "w2.png", player_src(dom, "walk"))
     expect_equal("jump at #frame=2", "j2.png", player_src(dom, "jump"))
     expect_equal("idle at #frame=2 (modulo 1)", "i0.png", player_src(dom, "idle"))
@@ -182,12 +215,12 @@ def check_fragment_stops_the_players(tools, folder):
     expect_equal("the empty animation's note", "No frames: the range 8 to 7 is empty.", none[0].one(cls="empty").text())
     expect_equal("players of the empty animation", [], none[0].all("img"))
 
-    dom = tools.dom(page, "#frame=-1", budget_ms=300)
+    dom = tools.dom(page, "#frame=-1", play_ms=300)
     expect_equal("walk at #frame=-1", "w3.png", player_src(dom, "walk"))
     expect_equal("jump at #frame=-1", "j2.png", player_src(dom, "jump"))
 
-    # One animation stopped, the others still playing (0.25 s a frame: frame 2 at 600 ms).
-    dom = tools.dom(page, "#animation=jump&frame=1", budget_ms=600)
+    # One animation stopped, the others still playing (0.25 s a frame: frame 2 from 500 ms).
+    dom = tools.dom(page, "#animation=jump&frame=1", play_ms=600)
     expect_equal("jump at #animation=jump&frame=1", "j1.png", player_src(dom, "jump"))
     expect_equal("walk playing on", "w2.png", player_src(dom, "walk"))
 
@@ -199,9 +232,12 @@ def check_plays_at_the_number(tools, folder):
                    "n0.png": solid_png(1, 1, RED), "n1.png": solid_png(1, 1, RED)})
     expect_equal("animpreview's status", 0, tools.preview(folder).returncode)
     page = folder / "Def.html"
-    for budget, frame in ((100, 0), (600, 2), (900, 3), (1100, 0)):
-        dom = tools.dom(page, budget_ms=budget)
-        expect_equal(f"walk after {budget} ms at 0.25 s a frame", f"w{frame}.png", player_src(dom, "walk"))
+    tools.open(page)
+    played = 0
+    for time, frame in ((0, 0), (100, 0), (249.9, 0), (250, 1), (600, 2), (900, 3), (999, 3), (1000, 0), (1100, 0)):
+        dom = tools.dom_now(time - played)
+        played = time
+        expect_equal(f"walk after {time} ms at 0.25 s a frame", f"w{frame}.png", player_src(dom, "walk"))
     for name, number, first in (("still", "0.000000", "s0.png"), ("inf", "inf", "n0.png")):
         expect_equal(f"{name} after 1100 ms", first, player_src(dom, name))
         section = section_of(player(dom, name))
@@ -221,14 +257,20 @@ def check_settings_are_remembered(tools, folder):
                    **{f"m{k}.png": solid_png(3, 2, RED) for k in range(4)}})
     expect_equal("animpreview's status", 0, tools.preview(folder).returncode)
     page = folder / "Def.html"
-    with tempfile.TemporaryDirectory(prefix="animpreview-profile-") as profile:
-        for unit, playing in (("fps", "fps"), ("mspf", "ms")):
-            store_settings(tools.chromium, folder, profile, {"unit": unit, "zoom": "4", "background": "dark"})
-            dom = tools.dom(page, budget_ms=2500, profile=profile)
-            expect_equal(f"{playing} after 2500 ms in {unit}", f"{playing[0]}2.png", player_src(dom, playing))
-            expect_equal("the background", "dark", dom.one("body").attributes.get("data-background"))
-            expect_equal("the zoomed player's size", "width: 12px; height: 8px;",
-                         player(dom, playing).attributes.get("style"))
+    for unit, playing in (("fps", "fps"), ("mspf", "ms")):
+        tools.open(page)
+        tools.browser.run('localStorage.setItem("animpreview.settings", arguments[0]);',
+                          f'{{"unit":"{unit}","zoom":"4","background":"dark"}}')
+        dom = tools.dom(page, play_ms=2500)
+        expect_equal(f"{playing} after 2500 ms in {unit}", f"{playing[0]}2.png", player_src(dom, playing))
+        expect_equal("the background", "dark", dom.one("body").attributes.get("data-background"))
+        expect_equal("the zoomed player's size", "width: 12px; height: 8px;",
+                     player(dom, playing).attributes.get("style"))
+    # A setting chosen in the page is kept for the next visit.
+    tools.browser.run('const s = document.getElementById("background"); s.value = "light";'
+                      's.dispatchEvent(new Event("change"));')
+    dom = tools.dom(page)
+    expect_equal("the background chosen before", "light", dom.one("body").attributes.get("data-background"))
 
 
 def check_missing_frames_shown(tools, folder):
@@ -239,7 +281,7 @@ def check_missing_frames_shown(tools, folder):
     expect_equal("animpreview's warnings", b'Def.txt:4:1: warning: frame file "a1.png" does not exist\n', result.stderr)
     page = folder / "Def.html"
     for k, missing in ((0, False), (1, True), (2, True)):
-        dom = tools.dom(page, f"#frame={k}", budget_ms=500)
+        dom = tools.dom(page, f"#frame={k}", play_ms=500)
         stage = player(dom, "a").parent
         expect_equal(f"frame {k} missing in the player", missing, is_missing(stage))
         expect_equal(f"the player's src at frame {k}", f"a{k}.png", player_src(dom, "a"))
@@ -266,7 +308,8 @@ PAGE_TAGS = {"#document", "html", "head", "meta", "title", "style", "body", "hea
              "select", "option", "main", "section", "h2", "span", "div", "img", "br", "button", "ol", "li", "b",
              "script"}
 PAGE_ATTRIBUTES = {"lang", "charset", "name", "content", "data-background", "class", "id", "value", "data-index",
-                   "hidden", "data-animation", "src", "alt", "type", "title", "data-frame", "style", "disabled"}
+                   "hidden", "data-animation", "src", "alt", "type", "title", "data-frame", "style", "disabled",
+                   "tabindex", "data-in-view", "aria-pressed", "loading"}
 
 
 def check_hostile_names_inject_nothing(tools, folder):
@@ -278,7 +321,7 @@ def check_hostile_names_inject_nothing(tools, folder):
     expect_equal("animpreview's status and warnings", (0, b""), (result.returncode, result.stderr))
     page = folder / "Def.html"
     for fragment in ("#frame=1", ""):
-        dom = tools.dom(page, fragment, budget_ms=800)
+        dom = tools.dom(page, fragment, play_ms=800)
         tags = {element.tag for element in [dom] + dom.all()}
         assert tags <= PAGE_TAGS, f"elements the page did not make: {tags - PAGE_TAGS}"
         attributes = {name for element in dom.all() for name in element.attributes}
@@ -302,7 +345,7 @@ def check_hostile_names_inject_nothing(tools, folder):
 
     # Each player stops alone when the fragment names it.
     for k, name in enumerate(HOSTILE_ANIMATIONS):
-        dom = tools.dom(page, "#animation=" + urllib.parse.quote(name, safe="") + f"&frame={k + 2}", budget_ms=300)
+        dom = tools.dom(page, "#animation=" + urllib.parse.quote(name, safe="") + f"&frame={k + 2}", play_ms=300)
         expect_equal(f"animation {name!r} stopped on its frame {k + 2}",
                      urllib.parse.quote(frames[k + 2], safe="/"), player_src(dom, name.decode()))
         expect_equal("the play button", "Play", section_of(player(dom, name.decode())).one("button", cls="play").text())
@@ -313,11 +356,12 @@ def check_screenshot_shows_the_frame(tools, folder):
                   {"red.png": solid_png(24, 24, RED), "green.png": solid_png(24, 24, GREEN),
                    "blue.png": solid_png(24, 24, BLUE)})
     expect_equal("animpreview's status", 0, tools.preview(folder).returncode)
+    tools.window(640, 640)
     for k, colour in enumerate((RED, GREEN, BLUE)):
-        shot = folder / f"shot{k}.png"
-        tools.browse(folder / "Def.html", "--screenshot=" + str(shot), "--window-size=640,480",
-                     fragment=f"#frame={k}", budget_ms=500)
-        width, height, rows = read_png(shot.read_bytes())
+        # 24 px frames open at 8x: 192 px.
+        tools.open(folder / "Def.html", f"#frame={k}")
+        width, height, rows = read_png(tools.browser.screenshot())
+        side = 24 * 8
 
         def near(pixel, expected):
             return all(abs(a - b) <= 8 for a, b in zip(pixel, expected))
@@ -327,15 +371,15 @@ def check_screenshot_shows_the_frame(tools, folder):
                 for c in (RED, GREEN, BLUE) if near(pixel, c)]
         assert hits, f"no frame colour in the screenshot of #frame={k}"
         top = hits[0][0]
-        block = [(y, x) for y, x, c in hits if c == colour and top <= y < top + 24]
+        block = [(y, x) for y, x, c in hits if c == colour and top <= y < top + side]
         expect_equal(f"the player's colour at #frame={k}", colour[:3], hits[0][2][:3])
-        expect_equal(f"pixels of the player's {colour[:3]} block", 24 * 24, len(block))
+        expect_equal(f"pixels of the player's {colour[:3]} block", side * side, len(block))
 
 
 def check_no_animations(tools, folder):
     tools.compile(folder, b"", {})
     expect_equal("animpreview's status", 0, tools.preview(folder).returncode)
-    dom = tools.dom(folder / "Def.html", "#frame=1", budget_ms=300)
+    dom = tools.dom(folder / "Def.html", "#frame=1", play_ms=300)
     expect_equal("the page's note", "No animations.", dom.one("main").one("p", cls="empty").text())
     expect_equal("the summary", "0 frames, 0 animations", dom.one("p", cls="summary").text())
 
@@ -347,16 +391,11 @@ def check_examples_play(tools, folder):
                    timeout=TIMEOUT_SECONDS)
     result = tools.preview(folder)
     expect_equal("animpreview on the example", (0, b"", b""), (result.returncode, result.stdout, result.stderr))
-    # walk at 0.1 s a frame (4 frames), jump at 0.25 (3), idle at 1 (1): the three
-    # players show the frames of one play time t, within 150 ms of the budget
-    # (the page's start-up takes some of it), e.g. at 550 ms walk_1, jump_2, idle_0.
-    budget = 550
-    dom = tools.dom(folder / "Def.html", budget_ms=budget)
-    shown = tuple(player_src(dom, name) for name in ("walk", "jump", "idle"))
-    def frames_at(t):
-        return (f"hero/walk_{t // 100 % 4}.png", f"hero/jump_{t // 250 % 3}.png", "hero/idle_0.png")
-    times = [t for t in range(budget - 150, budget + 151, 5) if frames_at(t) == shown]
-    assert times, f"after {budget} ms the players show {shown}, the frames of no one play time near it"
+    # walk at 0.1 s a frame (4 frames), jump at 0.25 (3), idle at 1 (1): at 550 ms
+    # of the page's clock walk_1, jump_2, idle_0.
+    dom = tools.dom(folder / "Def.html", play_ms=550)
+    expect_equal("the frames at 550 ms", ("hero/walk_1.png", "hero/jump_2.png", "hero/idle_0.png"),
+                 tuple(player_src(dom, name) for name in ("walk", "jump", "idle")))
     expect_equal("frames that did not load", [], [s for s in dom.all(cls="stage") if is_missing(s)])
     expect_equal("the strips' sizes", [4, 3, 1],
                  [len(section.all("li")) for section in dom.all("section", cls="animation")])
@@ -371,7 +410,7 @@ def check_overlapping_ranges_share_their_frames(tools, folder):
                                      b"ANIM all 0 3 1.000000\nANIM middle 1 2 1.000000\nANIM last 3 3 1.000000\n"
                                      b"ANIM again 0 3 1.000000\n")
     expect_equal("animpreview's status", 0, tools.preview(folder).returncode)
-    dom = tools.dom(folder / "Def.html", "#frame=1", budget_ms=500)
+    dom = tools.dom(folder / "Def.html", "#frame=1", play_ms=500)
     expect_equal("the players at #frame=1", ["f1.png", "f2.png", "f3.png", "f1.png"],
                  [player_src(dom, name) for name in ("all", "middle", "last", "again")])
     sections = dom.all("section", cls="animation")
@@ -398,10 +437,10 @@ def check_frames_load_from_where_they_were_checked(tools, folder):
         b"SPRITES 2\n\nc:/x.png\n../up.png\n\nANIM scheme 0 0 1.000000\nANIM up 1 1 1.000000\n")
     result = tools.preview(folder, "link/Def.txt")
     expect_equal("animpreview's status and warnings", (0, b""), (result.returncode, result.stderr))
-    dom = tools.dom(folder / "link" / "Def.html", budget_ms=500)
+    dom = tools.dom(folder / "link" / "Def.html", play_ms=500)
     expect_equal("the addresses", ["./c:/x.png", "../up.png"], [player_src(dom, name) for name in ("scheme", "up")])
     expect_equal("frames that did not load", [], [s for s in dom.all(cls="stage") if is_missing(s)])
-    expect_equal("the sizes of the frames loaded", ["width: 4px; height: 4px;", "width: 3px; height: 2px;"],
+    expect_equal("the sizes of the frames loaded, at 8x", ["width: 32px; height: 32px;", "width: 24px; height: 16px;"],
                  [player(dom, name).attributes.get("style") for name in ("scheme", "up")])
 
     # Without the frame beside the link, the page and the warning agree: it is missing.
@@ -410,7 +449,7 @@ def check_frames_load_from_where_they_were_checked(tools, folder):
     expect_equal("animpreview's status and warnings",
                  (1, b'link/Def.txt:4:1: warning: frame file "../up.png" does not exist\n'),
                  (result.returncode, result.stderr))
-    dom = tools.dom(folder / "link" / "Def.html", budget_ms=500)
+    dom = tools.dom(folder / "link" / "Def.html", play_ms=500)
     expect_equal("the frame above the link missing", True, is_missing(player(dom, "up").parent))
 
 
@@ -437,9 +476,13 @@ def main():
     if not chromium:
         print("SKIPPED: no chromium found (give --chromium or $CHROMIUM, or install it: apt-get install chromium)")
         return SKIPPED
-    tools = Tools(options, chromium)
+    webdriver, chromedriver = find_webdriver()
+    if not webdriver:
+        print("SKIPPED: " + chromedriver)
+        return SKIPPED
     failures = 0
     for name in options.checks or list(CHECKS):
+        tools = Tools(options, chromium, chromedriver)
         with tempfile.TemporaryDirectory(prefix="animpreview-browser-") as folder:
             try:
                 CHECKS[name](tools, Path(folder))
@@ -447,6 +490,8 @@ def main():
             except AssertionError as error:
                 print(f"FAIL {name}: {error}")
                 failures += 1
+            finally:
+                tools.close()
     return 1 if failures else 0
 
 
