@@ -37,7 +37,7 @@ if (typeof module === "object" && module.exports) module.exports = { frameAt, ne
 
 if (typeof document === "object") (function () {
   const settingsKey = "animpreview.settings";
-  const sectionsAtOnce = 32;
+  const sectionsAtOnce = 4;
   const stripFramesAtOnce = 128;
   const probesAtOnce = 4;
   const secondsPerFrame = {
@@ -124,10 +124,17 @@ if (typeof document === "object") (function () {
     for (const item of player.strip) fitToZoom(item.querySelector("img"), zoom);
   }
 
+  // Counts one more of the player's frames read (sized or found missing).
+  function noteRead(player) {
+    ++player.read;
+    player.sizeShown.title = "sizes read from " + player.read + " of " + player.count + " frames";
+  }
+
   // Notes the natural size of the player's frame k, once known.
   function noteSize(player, k, width, height) {
-    if (player.sized[k]) return;
+    if (player.sized[k] || player.missing[k]) return;
     player.sized[k] = true;
+    noteRead(player);
     const size = width + "x" + height;
     if (player.size === null) player.size = size;
     else if (player.size !== size) player.size = "sizes differ";
@@ -142,6 +149,7 @@ if (typeof document === "object") (function () {
   function noteMissing(player, k) {
     if (player.missing[k]) return;
     player.missing[k] = true;
+    if (!player.sized[k]) noteRead(player);
     const item = player.strip[k];
     if (item) item.firstChild.classList.add("missing");
     if (player.frame === k) show(player, k);
@@ -276,6 +284,7 @@ if (typeof document === "object") (function () {
       missing: [],
       sized: [],
       size: null,
+      read: 0,
       widest: 0,
       probing: false,
       frame: 0,
@@ -289,6 +298,8 @@ if (typeof document === "object") (function () {
       timer: null,
     };
     for (let k = 0; k < count; ++k) player.missing.push(!frameFound(first + k));
+    player.read = player.missing.filter((missing) => missing).length - 1;
+    noteRead(player);
     img.addEventListener("load", () => {
       const k = player.frame;
       if (img.getAttribute("src") !== frameUrl(first + k)) return;
@@ -303,6 +314,7 @@ if (typeof document === "object") (function () {
       if (img.getAttribute("src") === frameUrl(first + player.frame)) noteMissing(player, player.frame);
     });
     onion.addEventListener("load", () => fitToZoom(onion, zoomOf(player)));
+    zoomShown.textContent = zoomOf(player) + "\u00D7";
     growStrip(player);
     stripList.addEventListener("click", (event) => {
       const item = event.target.closest("li.strip-frame");
@@ -468,8 +480,17 @@ if (typeof document === "object") (function () {
     if (named) {
       named.section.scrollIntoView({ block: "start" });
       named.section.focus({ preventScroll: true });
+      pinned = named.section;
     }
   }
+
+  // The section an address brought into view stays there while the frames
+  // above it load and grow, until the user scrolls or acts on the page.
+  let pinned = null;
+  function keepPinned() {
+    if (pinned) pinned.scrollIntoView({ block: "start" });
+  }
+  function unpin() { pinned = null; }
 
   function setInView(player, inView) {
     player.inView = inView;
@@ -549,6 +570,10 @@ if (typeof document === "object") (function () {
       appliers[key]();
     });
   }
+
+  main.addEventListener("load", keepPinned, true);
+  for (const event of ["wheel", "keydown", "mousedown", "touchstart"])
+    window.addEventListener(event, unpin, { capture: true, passive: true });
 
   applyBackground();
   buildSections(sectionsAtOnce);

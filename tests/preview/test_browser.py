@@ -453,6 +453,315 @@ def check_frames_load_from_where_they_were_checked(tools, folder):
     expect_equal("the frame above the link missing", True, is_missing(player(dom, "up").parent))
 
 
+# --- The player's controls, driven as a user drives them ----------------------------------
+
+SECTION = ('const section = [...document.querySelectorAll("section.animation")]'
+           '.find((s) => s.querySelector(".animation-name").textContent === arguments[0]);\n')
+
+
+def state(tools, name):
+    """What the player of animation `name` shows: src, position, play button's text, focused, in view."""
+    return tools.browser.run(SECTION + """
+        const img = section.querySelector("img.frame");
+        return { src: img.getAttribute("src"), position: section.querySelector(".position").textContent,
+                 button: section.querySelector("button.play").textContent,
+                 focused: document.activeElement === section, inView: section.dataset.inView,
+                 size: section.querySelector(".size").textContent,
+                 zoom: section.querySelector(".zoom-shown").textContent, style: img.getAttribute("style") };""",
+                             name)
+
+
+def in_section(tools, name, css):
+    """The element of `css` in the section of animation `name`, to click."""
+    return tools.browser.run(SECTION + "return section.querySelector(arguments[1]);", name, css)
+
+
+def address_fragment(tools):
+    return tools.browser.run("return window.location.hash;")
+
+
+WALK_FOUR = b"#walk 0.25\nw0.png w1.png w2.png w3.png\n#other 0.25\no0.png o1.png o2.png\n"
+
+
+def walk_four_frames():
+    colours = [RED, GREEN, BLUE, YELLOW]
+    frames = {f"w{k}.png": solid_png(4, 4, colours[k]) for k in range(4)}
+    frames.update({f"o{k}.png": solid_png(4, 4, colours[k]) for k in range(3)})
+    return frames
+
+
+def check_real_time_smoke(tools, folder):
+    # The browser's own clock: 50 ms a frame; every frame is seen within a wide margin.
+    tools.compile(folder, b"#walk 0.05\nw0.png w1.png w2.png w3.png\n", walk_four_frames())
+    expect_equal("animpreview's status", 0, tools.preview(folder).returncode)
+    tools.browser.open(folder / "Def.html", manual_clock=False)
+    tools.browser.run("""window.seen = new Set();
+        const img = document.querySelector("img.frame");
+        window.seen.add(img.getAttribute("src"));
+        new MutationObserver(() => window.seen.add(img.getAttribute("src"))).observe(img, { attributes: true });""")
+    tools.browser.wait_until("every frame shown on the browser's clock", "return window.seen.size === 4;")
+    expect_equal("the frames shown", ["w0.png", "w1.png", "w2.png", "w3.png"],
+                 sorted(tools.browser.run("return [...window.seen];")))
+    tools.browser.check_no_errors()
+
+
+def check_strip_click_shows_and_pauses(tools, folder):
+    tools.compile(folder, WALK_FOUR, walk_four_frames())
+    expect_equal("animpreview's status", 0, tools.preview(folder).returncode)
+    tools.open(folder / "Def.html")
+    tools.browser.advance(250)
+    in_section(tools, "walk", 'li.strip-frame[data-frame="3"]').click()
+    shown = state(tools, "walk")
+    expect_equal("walk after a click on its frame 3", ("w3.png", "frame 3 of 4 (global 3)", "Play", True),
+                 (shown["src"], shown["position"], shown["button"], shown["focused"]))
+    expect_equal("the address", "#animation=walk&frame=3", address_fragment(tools))
+    expect_equal("the strip's current frame", ["3"], tools.browser.run(
+        SECTION + 'return [...section.querySelectorAll("li.current")].map((li) => li.dataset.frame);', "walk"))
+    tools.browser.advance(1000)
+    expect_equal("walk a second later, paused", "w3.png", state(tools, "walk")["src"])
+    expect_equal("the other player, playing on (1250 ms at 0.25 s)", "o2.png", state(tools, "other")["src"])
+
+
+def check_keys_on_the_focused_player(tools, folder):
+    from selenium.webdriver.common.keys import Keys
+    tools.compile(folder, WALK_FOUR, walk_four_frames())
+    expect_equal("animpreview's status", 0, tools.preview(folder).returncode)
+    tools.open(folder / "Def.html")
+    expect_equal("the buttons' titles", ["First frame (Home)", "Previous frame (left arrow)", "Play or pause (space)",
+                                         "Next frame (right arrow)",
+                                         "Show the previous frame faintly under the current one"],
+                 tools.browser.run(SECTION + 'return [...section.querySelectorAll(".controls button")]'
+                                   '.map((b) => b.title);', "walk"))
+    in_section(tools, "walk", ".stage").click()
+    expect_equal("walk focused by a click on its frame", True, state(tools, "walk")["focused"])
+    steps = [(Keys.SPACE, "w0.png", "Play"), (Keys.ARROW_RIGHT, "w1.png", "Play"), (Keys.ARROW_RIGHT, "w2.png", "Play"),
+             (Keys.ARROW_LEFT, "w1.png", "Play"), (Keys.ARROW_LEFT, "w0.png", "Play"), (Keys.ARROW_LEFT, "w3.png", "Play"),
+             (Keys.HOME, "w0.png", "Play"), (Keys.ARROW_RIGHT, "w1.png", "Play"), (Keys.SPACE, "w1.png", "Pause")]
+    for key, src, button in steps:
+        tools.browser.press(key)
+        shown = state(tools, "walk")
+        expect_equal(f"walk after the key {key!r}", (src, button), (shown["src"], shown["button"]))
+    tools.browser.advance(500)
+    expect_equal("walk playing from frame 1 after 500 ms", "w3.png", state(tools, "walk")["src"])
+    expect_equal("the other player, untouched by the keys", "o2.png", state(tools, "other")["src"])
+    expect_equal("the page not scrolled by the keys", 0, tools.browser.run("return window.scrollY;"))
+    # Tab takes the focus to the next player, and the keys go to it.
+    tools.browser.run(SECTION + "section.querySelector('button.onion-skin').focus();", "walk")
+    tools.browser.press(Keys.TAB)
+    expect_equal("the other player focused by Tab", True, state(tools, "other")["focused"])
+    tools.browser.press(Keys.SPACE)
+    expect_equal("the other player paused by space", ("o2.png", "Play"),
+                 (state(tools, "other")["src"], state(tools, "other")["button"]))
+
+
+def check_address_follows_the_paused_frame(tools, folder):
+    from selenium.webdriver.common.keys import Keys
+    tools.compile(folder, WALK_FOUR, walk_four_frames())
+    expect_equal("animpreview's status", 0, tools.preview(folder).returncode)
+    tools.open(folder / "Def.html")
+    in_section(tools, "walk", "button.step-forward").click()
+    expect_equal("the address after a step", "#animation=walk&frame=1", address_fragment(tools))
+    in_section(tools, "walk", "button.step-forward").click()
+    expect_equal("the address after two", "#animation=walk&frame=2", address_fragment(tools))
+    tools.browser.driver.refresh()
+    tools.browser.settle()
+    shown = state(tools, "walk")
+    expect_equal("walk after a reload", ("w2.png", "Play", True), (shown["src"], shown["button"], shown["focused"]))
+    tools.browser.press(Keys.SPACE)
+    expect_equal("the address while walk plays", "#animation=walk", address_fragment(tools))
+    tools.browser.press(Keys.SPACE)
+    expect_equal("the address paused again", "#animation=walk&frame=2", address_fragment(tools))
+    # A #zoom= chosen in the address stays in it.
+    tools.open(folder / "Def.html", "#zoom=2")
+    in_section(tools, "other", "button.first").click()
+    expect_equal("the address with a zoom", "#animation=other&frame=0&zoom=2", address_fragment(tools))
+
+
+def check_animation_fragment_scrolls_and_focuses(tools, folder):
+    # 40 players, more than the page builds at once, in a window that shows two or three.
+    source = b"".join(b"#a%02d 0.25\nf0.png f1.png f2.png\n" % k for k in range(40))
+    tools.compile(folder, source, {f"f{k}.png": solid_png(16, 16, [RED, GREEN, BLUE][k]) for k in range(3)})
+    expect_equal("animpreview's status", 0, tools.preview(folder).returncode)
+    tools.window(800, 600)
+    for fragment, name, src, button in (("#animation=a37", "a37", "f0.png", "Pause"),
+                                        ("#animation=a05&frame=2", "a05", "f2.png", "Play"),
+                                        ("#animation=a39&frame=-2", "a39", "f1.png", "Play")):
+        tools.open(folder / "Def.html", fragment)
+        shown = state(tools, name)
+        expect_equal(f"{name} at {fragment}", (src, button, True, "yes"),
+                     (shown["src"], shown["button"], shown["focused"], shown["inView"]))
+        top = tools.browser.run(SECTION + "return section.getBoundingClientRect().top;", name)
+        assert 0 <= top < 600, f"{name}'s section is not scrolled into view at {fragment}: its top at {top}"
+    # The address changed by hand (a link within the page) brings the player named.
+    tools.browser.run('window.location.hash = "#animation=a20&frame=1";')
+    tools.browser.wait_until("a20 focused once the address changes",
+                             SECTION + "return document.activeElement === section;", "a20")
+    expect_equal("a20 stopped on its frame 1", ("f1.png", "Play"),
+                 (state(tools, "a20")["src"], state(tools, "a20")["button"]))
+
+
+def check_zoom_opens_to_fit(tools, folder):
+    # Each animation opens at the largest of 1x, 2x, 4x, 8x that shows its widest frame in 256 px.
+    frames = {"t.png": solid_png(16, 16, RED), "m.png": solid_png(40, 10, RED), "b.png": solid_png(100, 3, RED),
+              "h.png": solid_png(300, 2, RED), "d.png": solid_png(16, 16, RED), "e.png": solid_png(40, 8, RED)}
+    tools.compile(folder, b"#tiny 1\nt.png\n#mid 1\nm.png\n#big 1\nb.png\n#huge 1\nh.png\n#mixed 1\nd.png e.png\n",
+                  frames)
+    expect_equal("animpreview's status", 0, tools.preview(folder).returncode)
+    table = [("tiny", "16x16", "8\u00d7", "width: 128px; height: 128px;"),
+             ("mid", "40x10", "4\u00d7", "width: 160px; height: 40px;"),
+             ("big", "100x3", "2\u00d7", "width: 200px; height: 6px;"),
+             ("huge", "300x2", "1\u00d7", "width: 300px; height: 2px;"),
+             ("mixed", "sizes differ", "4\u00d7", "width: 64px; height: 64px;")]
+    tools.open(folder / "Def.html")
+    for name, size, zoom, style in table:
+        shown = state(tools, name)
+        expect_equal(f"{name}'s size, zoom and frame", (size, zoom, style), (shown["size"], shown["zoom"], shown["style"]))
+    # "#zoom=2" sets it for every player, without keeping it.
+    tools.open(folder / "Def.html", "#zoom=2")
+    expect_equal("the zoom chosen by the address", ["width: 32px; height: 32px;", "width: 600px; height: 4px;"],
+                 [state(tools, name)["style"] for name in ("tiny", "huge")])
+    expect_equal("the zoom menu", "2", tools.browser.run('return document.getElementById("zoom").value;'))
+    tools.open(folder / "Def.html")
+    expect_equal("tiny without the address's zoom", "width: 128px; height: 128px;", state(tools, "tiny")["style"])
+    # A zoom the user chose stays, for every player, on the next visit.
+    tools.browser.run('const s = document.getElementById("zoom"); s.value = "1"; s.dispatchEvent(new Event("change"));')
+    expect_equal("tiny at the zoom chosen", "width: 16px; height: 16px;", state(tools, "tiny")["style"])
+    tools.open(folder / "Def.html")
+    expect_equal("tiny at the zoom chosen before", ("width: 16px; height: 16px;", "1\u00d7"),
+                 (state(tools, "tiny")["style"], state(tools, "tiny")["zoom"]))
+    expect_equal("the strip at the zoom chosen before", "width: 16px; height: 16px;",
+                 tools.browser.run(SECTION + 'return section.querySelector(".strip img").getAttribute("style");',
+                                   "tiny"))
+
+
+def check_onion_skin(tools, folder):
+    tools.compile(folder, WALK_FOUR, walk_four_frames())
+    expect_equal("animpreview's status", 0, tools.preview(folder).returncode)
+    tools.open(folder / "Def.html", "#animation=walk&frame=2")
+    onion = (SECTION + 'const onion = section.querySelector("img.onion"); const frame = section.querySelector("img.frame");'
+             'const a = onion.getBoundingClientRect(), b = frame.getBoundingClientRect();'
+             'return { hidden: onion.hidden, src: onion.getAttribute("src"), opacity: getComputedStyle(onion).opacity,'
+             '  same_place: a.left === b.left && a.top === b.top && a.width === b.width && a.height === b.height,'
+             '  on_top: document.elementFromPoint(b.left + 1, b.top + 1) === frame };')
+    expect_equal("the onion skin before the toggle", True, tools.browser.run(onion, "walk")["hidden"])
+    button = in_section(tools, "walk", "button.onion-skin")
+    button.click()
+    tools.browser.wait_until("the onion skin loaded", SECTION + 'const o = section.querySelector("img.onion");'
+                             "return o.complete && o.naturalWidth > 0;", "walk")
+    skin = tools.browser.run(onion, "walk")
+    expect_equal("the onion skin at frame 2", (False, "w1.png", True, True),
+                 (skin["hidden"], skin["src"], skin["same_place"], skin["on_top"]))
+    assert 0 < float(skin["opacity"]) < 1, f"the onion skin is not faint: opacity {skin['opacity']}"
+    expect_equal("the toggle pressed", "true", button.get_attribute("aria-pressed"))
+    in_section(tools, "walk", "button.first").click()
+    expect_equal("the onion skin at frame 0: the last frame", "w3.png", tools.browser.run(onion, "walk")["src"])
+    expect_equal("the other player's onion skin, not toggled", True, tools.browser.run(onion, "other")["hidden"])
+    button.click()
+    expect_equal("the onion skin toggled off", (True, "false"),
+                 (tools.browser.run(onion, "walk")["hidden"], button.get_attribute("aria-pressed")))
+
+
+def check_out_of_view_players_do_not_tick(tools, folder):
+    source = b"".join(b"#a%02d 0.25\nf0.png f1.png f2.png f3.png\n" % k for k in range(20))
+    tools.compile(folder, source, {f"f{k}.png": solid_png(16, 16, [RED, GREEN, BLUE, YELLOW][k]) for k in range(4)})
+    expect_equal("animpreview's status", 0, tools.preview(folder).returncode)
+    tools.window(800, 600)
+    tools.open(folder / "Def.html")
+    in_view = tools.browser.run('return [...document.querySelectorAll("section.animation")]'
+                                '.filter((s) => s.dataset.inView === "yes").length;')
+    assert 1 <= in_view < 10, f"{in_view} of 20 players in view of a 600 px window"
+    expect_equal("the timers waiting: the players in view", in_view,
+                 tools.browser.run("return window.animpreviewClock.pending();"))
+    far = tools.browser.run('return [...document.querySelectorAll("section.animation")]'
+                            '.find((s) => s.dataset.inView === "no").querySelector(".animation-name").textContent;')
+    tools.browser.advance(600)
+    expect_equal("a00 at 600 ms", "f2.png", state(tools, "a00")["src"])
+    expect_equal(f"{far} out of view at 600 ms", "f0.png", state(tools, far)["src"])
+    tools.browser.run(SECTION + "section.scrollIntoView();", far)
+    tools.browser.wait_until(f"{far} in view", SECTION + 'return section.dataset.inView === "yes";', far)
+    expect_equal(f"{far} once in view, at the frame of its time", "f2.png", state(tools, far)["src"])
+    tools.browser.wait_until("a00 out of view", SECTION + 'return section.dataset.inView === "no";', "a00")
+    tools.browser.advance(300)
+    expect_equal(f"{far} at 900 ms", "f3.png", state(tools, far)["src"])
+    expect_equal("a00 out of view at 900 ms", "f2.png", state(tools, "a00")["src"])
+
+
+def check_tick_changes_two_strip_frames(tools, folder):
+    # A tick changes the strip's previous and current frames, whatever the strip's length.
+    tools.compile(folder, b"#long 0.25\n" + b"".join(b"f%d.png\n" % k for k in range(100)),
+                  {f"f{k}.png": solid_png(2, 2, RED) for k in range(100)})
+    expect_equal("animpreview's status", 0, tools.preview(folder).returncode)
+    tools.open(folder / "Def.html")
+    expect_equal("strip frames built", 100, tools.browser.run('return document.querySelectorAll("li.strip-frame").length;'))
+    tools.browser.run("""window.touched = [];
+        const classList = Object.getOwnPropertyDescriptor(Element.prototype, "classList");
+        Object.defineProperty(Element.prototype, "classList", { configurable: true, get() {
+            if (this.matches("li.strip-frame")) window.touched.push(this.dataset.frame);
+            return classList.get.call(this); } });""")
+    for time, frames in ((250, ["0", "1"]), (500, ["1", "2"]), (24_750, ["98", "99"]), (25_000, ["99", "0"])):
+        tools.browser.advance(time - 1 - tools.browser.run("return window.animpreviewClock.now();"))
+        tools.browser.run("window.touched = [];")
+        tools.browser.advance(1)
+        expect_equal(f"strip frames changed by the tick at {time} ms", frames,
+                     tools.browser.run("return window.touched;"))
+    expect_equal("the current frames", ["0"],
+                 tools.browser.run('return [...document.querySelectorAll("li.current")].map((li) => li.dataset.frame);'))
+
+
+def check_strips_built_as_they_come_into_view(tools, folder):
+    tools.compile(folder, b"#long 0.25\n" + b"".join(b"f%d.png\n" % k for k in range(1000)),
+                  {f"f{k}.png": solid_png(16, 16, RED) for k in range(1000)})
+    expect_equal("animpreview's status", 0, tools.preview(folder).returncode)
+    tools.window(800, 600)
+    tools.open(folder / "Def.html")
+    count = 'return document.querySelectorAll("li.strip-frame").length;'
+    built = tools.browser.run(count)
+    assert 0 < built < 1000, f"{built} strip frames of 1000 built at once"
+    expect_equal("the strip's images loaded lazily", ["lazy"],
+                 tools.browser.run('return [...new Set([...document.querySelectorAll(".strip img")].map((i) => i.loading))];'))
+    expect_equal("the marker of the rest", f"{1000 - built} more frames",
+                 tools.browser.run('return document.querySelector("li.strip-more").textContent;'))
+    tools.browser.run('document.querySelector("li.strip-more").scrollIntoView();')
+    tools.browser.wait_until("more strip frames built", count[:-1] + " > arguments[0];", built)
+    while tools.browser.run(count) < 1000:
+        now = tools.browser.run(count)
+        tools.browser.run('const m = document.querySelector("li.strip-more"); if (m) m.scrollIntoView();')
+        tools.browser.wait_until("more strip frames built", count[:-1] + " > arguments[0];", now)
+    expect_equal("the strip's last frame", "999 f999.png", tools.browser.run(
+        'return [...document.querySelectorAll("li.strip-frame .caption")].pop().textContent;'))
+    tools.browser.advance(500)
+    expect_equal("the strip's current frame while it grew", ["2"], tools.browser.run(
+        'return [...document.querySelectorAll("li.current")].map((li) => li.dataset.frame);'))
+
+
+def check_twenty_thousand_broken_frames(tools, folder):
+    # 200 animations of 100 frames, every file there but empty or no PNG (a corrupt export):
+    # the page builds and loads what is near the view, not 20,000 frames.
+    names = [f"a{a:03d}/f{k:02d}.png" for a in range(200) for k in range(100)]
+    source = b"".join(b"#a%03d 0.1\n" % a + b"".join(n.encode() + b"\n" for n in names[a * 100:(a + 1) * 100])
+                      for a in range(200))
+    tools.compile(folder, source, {name: (b"" if k % 2 else b"not a PNG") for k, name in enumerate(names)})
+    expect_equal("animpreview's status", 0, tools.preview(folder).returncode)
+    tools.window(800, 600)
+    tools.open(folder / "Def.html")
+    counts = tools.browser.run('return { sections: document.querySelectorAll("section.animation").length,'
+                               ' elements: document.getElementsByTagName("*").length,'
+                               ' images: document.images.length };')
+    assert counts["sections"] < 100, f"{counts['sections']} of 200 sections built at once"
+    assert counts["elements"] < 20_000, f"{counts['elements']} elements in the page at once"
+    shown = state(tools, "a000")
+    expect_equal("the first player", ("a000/f00.png", "frame 0 of 100 (global 0)"), (shown["src"], shown["position"]))
+    expect_equal("the first player's frame shown missing", True, tools.browser.run(
+        SECTION + 'return section.querySelector(".stage").classList.contains("missing");', "a000"))
+    tools.browser.advance(250)
+    expect_equal("the first player at 250 ms", "a000/f02.png", state(tools, "a000")["src"])
+    # The last animation, named in the address, is built and brought into view.
+    tools.open(folder / "Def.html", "#animation=a199&frame=99")
+    shown = state(tools, "a199")
+    expect_equal("the last player", ("a199/f99.png", "frame 99 of 100 (global 19999)", True),
+                 (shown["src"], shown["position"], shown["focused"]))
+
+
 CHECKS = {name[len("check_"):]: function for name, function in globals().items() if name.startswith("check_")}
 
 
@@ -487,8 +796,8 @@ def main():
             try:
                 CHECKS[name](tools, Path(folder))
                 print("ok   " + name)
-            except AssertionError as error:
-                print(f"FAIL {name}: {error}")
+            except Exception as error:  # an assertion, or the browser's own error
+                print(f"FAIL {name}: {type(error).__name__}: {error}")
                 failures += 1
             finally:
                 tools.close()

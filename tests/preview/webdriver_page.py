@@ -47,11 +47,21 @@ window.animpreviewClock = (function () {
 })();
 """
 
-# True once the page has settled: every player has heard whether it is in view,
-# and every frame image that has loaded is sized, every one that failed is shown missing.
+# True once the page has settled: the sections and strip frames near the view
+# are built (no marker of more within 1024 px of it), every player has heard whether it is in view,
+# every one in view has read all its frames' sizes, and every frame image that
+# has loaded is sized, every one that failed is shown missing.
 SETTLED = r"""
+for (const marker of document.querySelectorAll(".more-animations, .strip-more")) {
+  const place = marker.getBoundingClientRect();
+  if (place.top < window.innerHeight + 1024 && place.bottom > -1024) return false;
+}
 const players = [...document.querySelectorAll("section.animation[tabindex]")];
 if (players.some((section) => !section.dataset.inView)) return false;
+for (const section of players) {
+  const read = /^sizes read from ([0-9]+) of ([0-9]+) frames$/.exec(section.querySelector(".size").title);
+  if (section.dataset.inView === "yes" && (!read || read[1] !== read[2])) return false;
+}
 for (const img of document.querySelectorAll("img.frame")) {
   if (img.loading === "lazy" && !img.complete) continue;
   if (!img.complete) return false;
