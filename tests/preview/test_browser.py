@@ -526,6 +526,7 @@ def check_keys_on_the_focused_player(tools, folder):
     from selenium.webdriver.common.keys import Keys
     tools.compile(folder, WALK_FOUR, walk_four_frames())
     expect_equal("animpreview's status", 0, tools.preview(folder).returncode)
+    tools.window(800, 300)   # a page taller than the window, that keys not taken would scroll
     tools.open(folder / "Def.html")
     expect_equal("the buttons' titles", ["First frame (Home)", "Previous frame (left arrow)", "Play or pause (space)",
                                          "Next frame (right arrow)",
@@ -543,12 +544,13 @@ def check_keys_on_the_focused_player(tools, folder):
         expect_equal(f"walk after the key {key!r}", (src, button), (shown["src"], shown["button"]))
     tools.browser.advance(500)
     expect_equal("walk playing from frame 1 after 500 ms", "w3.png", state(tools, "walk")["src"])
-    expect_equal("the other player, untouched by the keys", "o2.png", state(tools, "other")["src"])
+    expect_equal("the other player, untouched by the keys", "Pause", state(tools, "other")["button"])
     expect_equal("the page not scrolled by the keys", 0, tools.browser.run("return window.scrollY;"))
     # Tab takes the focus to the next player, and the keys go to it.
     tools.browser.run(SECTION + "section.querySelector('button.onion-skin').focus();", "walk")
     tools.browser.press(Keys.TAB)
     expect_equal("the other player focused by Tab", True, state(tools, "other")["focused"])
+    tools.browser.wait_until("the other player in view", SECTION + 'return section.dataset.inView === "yes";', "other")
     tools.browser.press(Keys.SPACE)
     expect_equal("the other player paused by space", ("o2.png", "Play"),
                  (state(tools, "other")["src"], state(tools, "other")["button"]))
@@ -603,15 +605,17 @@ def check_animation_fragment_scrolls_and_focuses(tools, folder):
 def check_zoom_opens_to_fit(tools, folder):
     # Each animation opens at the largest of 1x, 2x, 4x, 8x that shows its widest frame in 256 px.
     frames = {"t.png": solid_png(16, 16, RED), "m.png": solid_png(40, 10, RED), "b.png": solid_png(100, 3, RED),
-              "h.png": solid_png(300, 2, RED), "d.png": solid_png(16, 16, RED), "e.png": solid_png(40, 8, RED)}
-    tools.compile(folder, b"#tiny 1\nt.png\n#mid 1\nm.png\n#big 1\nb.png\n#huge 1\nh.png\n#mixed 1\nd.png e.png\n",
-                  frames)
+              "h.png": solid_png(300, 2, RED), "d.png": solid_png(16, 16, RED), "e.png": solid_png(40, 8, RED),
+              "g.png": solid_png(32, 4, RED)}
+    tools.compile(folder, b"#tiny 1\nt.png\n#mid 1\nm.png\n#big 1\nb.png\n#huge 1\nh.png\n#mixed 1\nd.png e.png\n"
+                  b"#edge 1\ng.png\n", frames)
     expect_equal("animpreview's status", 0, tools.preview(folder).returncode)
     table = [("tiny", "16x16", "8\u00d7", "width: 128px; height: 128px;"),
              ("mid", "40x10", "4\u00d7", "width: 160px; height: 40px;"),
              ("big", "100x3", "2\u00d7", "width: 200px; height: 6px;"),
              ("huge", "300x2", "1\u00d7", "width: 300px; height: 2px;"),
-             ("mixed", "sizes differ", "4\u00d7", "width: 64px; height: 64px;")]
+             ("mixed", "sizes differ", "4\u00d7", "width: 64px; height: 64px;"),
+             ("edge", "32x4", "8\u00d7", "width: 256px; height: 32px;")]
     tools.open(folder / "Def.html")
     for name, size, zoom, style in table:
         shown = state(tools, name)
