@@ -40,6 +40,7 @@ if (typeof document === "object") (function () {
   const sectionsAtOnce = 4;
   const stripFramesAtOnce = 128;
   const probesAtOnce = 4;
+  const framesProbed = 256;
   const secondsPerFrame = {
     spf: (number) => number,
     fps: (number) => 1 / number,
@@ -155,14 +156,15 @@ if (typeof document === "object") (function () {
     if (player.frame === k) show(player, k);
   }
 
-  // Loads every frame of the player, a few at a time, for their sizes and
-  // whether they load: once, when the player first comes into view.
+  // Loads the player's first frames (up to framesProbed), a few at a time,
+  // for their sizes and whether they load: once, when the player first comes
+  // into view. The others are read as the player and its strip load them.
   function probeFrames(player) {
     if (player.probing) return;
     player.probing = true;
     let next = 0;
     function probeNext() {
-      if (next >= player.count) return;
+      if (next >= Math.min(player.count, framesProbed)) return;
       const k = next++;
       if (player.sized[k] || player.missing[k]) { probeNext(); return; }
       const probe = new Image();

@@ -49,7 +49,8 @@ window.animpreviewClock = (function () {
 
 # True once the page has settled: the sections and strip frames near the view
 # are built (no marker of more within 1024 px of it), every player has heard whether it is in view,
-# every one in view has read all its frames' sizes, and every frame image that
+# every one in view has read the sizes of its frames (of its first 256 at least: those the page
+# loads for them at once), and every frame image that
 # has loaded is sized, every one that failed is shown missing.
 SETTLED = r"""
 for (const marker of document.querySelectorAll(".more-animations, .strip-more")) {
@@ -60,7 +61,7 @@ const players = [...document.querySelectorAll("section.animation[tabindex]")];
 if (players.some((section) => !section.dataset.inView)) return false;
 for (const section of players) {
   const read = /^sizes read from ([0-9]+) of ([0-9]+) frames$/.exec(section.querySelector(".size").title);
-  if (section.dataset.inView === "yes" && (!read || read[1] !== read[2])) return false;
+  if (section.dataset.inView === "yes" && (!read || Number(read[1]) < Math.min(Number(read[2]), 256))) return false;
 }
 for (const img of document.querySelectorAll("img.frame")) {
   if (img.loading === "lazy" && !img.complete) continue;
