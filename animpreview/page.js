@@ -464,6 +464,12 @@ if (typeof document === "object") (function () {
     return null;
   }
 
+  // Stops the player on its frame k, taken modulo its number of frames.
+  function stopAt(player, k) {
+    pause(player);
+    show(player, ((k % player.count) + player.count) % player.count);
+  }
+
   // "#frame=K" stops every player on its frame K, "#animation=NAME&frame=K"
   // that one, and "#animation=NAME" brings that one into view with the focus.
   function applyFragment() {
@@ -473,11 +479,8 @@ if (typeof document === "object") (function () {
     const k = text !== null && /^-?[0-9]+$/.test(text) ? Number(text) : null;
     const named = name === null ? null : playerNamed(name);
     if (k !== null) {
-      if (name === null) buildSections(animations.length);
-      for (const player of name === null ? players : named ? [named] : []) {
-        pause(player);
-        show(player, ((k % player.count) + player.count) % player.count);
-      }
+      if (name === null) everyPlayerStoppedAt = k;
+      for (const player of name === null ? players : named ? [named] : []) stopAt(player, k);
     }
     if (named) {
       named.section.scrollIntoView({ block: "start" });
@@ -508,6 +511,8 @@ if (typeof document === "object") (function () {
   const sectionList = element("div", "animations");
   main.prepend(sectionList);
   let built = 0;
+  // The frame that "#frame=K" stops every player on, those built later included; null without one.
+  let everyPlayerStoppedAt = null;
   let moreSections = null;
 
   const viewWatch = watchesView ? new IntersectionObserver((entries) => {
@@ -550,6 +555,7 @@ if (typeof document === "object") (function () {
       if (viewWatch) viewWatch.observe(player.section);
     }
     applyUnit(made);
+    if (everyPlayerStoppedAt !== null) for (const player of made) stopAt(player, everyPlayerStoppedAt);
     if (built < animations.length) {
       moreSections = element("p", "more-animations", (animations.length - built) + " more animations");
       sectionList.append(moreSections);

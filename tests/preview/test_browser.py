@@ -249,6 +249,16 @@ def check_plays_at_the_number(tools, folder):
     assert "hidden" in section_of(player(dom, "walk")).one("p", cls="note").attributes, "walk has a note"
 
 
+def open_once_stored(tools, page, stored):
+    """Opens the page again until it starts with the settings `stored` in its storage: the browser
+    hands a page's stored settings to the next pages in its own time."""
+    for _ in range(1000):
+        tools.open(page)
+        if tools.browser.run("return window.animpreviewSettingsAtStart;") == stored:
+            return
+    raise AssertionError(f"no page started with the settings {stored} stored")
+
+
 def check_settings_are_remembered(tools, folder):
     # 1 frame per second, or 1000 milliseconds per frame: frame 2 after 2500 ms either way
     # (frames long enough that the page's start-up time never shows).
@@ -258,10 +268,11 @@ def check_settings_are_remembered(tools, folder):
     expect_equal("animpreview's status", 0, tools.preview(folder).returncode)
     page = folder / "Def.html"
     for unit, playing in (("fps", "fps"), ("mspf", "ms")):
+        stored = f'{{"unit":"{unit}","zoom":"4","background":"dark"}}'
         tools.open(page)
-        tools.browser.run('localStorage.setItem("animpreview.settings", arguments[0]);',
-                          f'{{"unit":"{unit}","zoom":"4","background":"dark"}}')
-        dom = tools.dom(page, play_ms=2500)
+        tools.browser.run('localStorage.setItem("animpreview.settings", arguments[0]);', stored)
+        open_once_stored(tools, page, stored)
+        dom = tools.dom_now(play_ms=2500)
         expect_equal(f"{playing} after 2500 ms in {unit}", f"{playing[0]}2.png", player_src(dom, playing))
         expect_equal("the background", "dark", dom.one("body").attributes.get("data-background"))
         expect_equal("the zoomed player's size", "width: 12px; height: 8px;",
@@ -269,7 +280,8 @@ def check_settings_are_remembered(tools, folder):
     # A setting chosen in the page is kept for the next visit.
     tools.browser.run('const s = document.getElementById("background"); s.value = "light";'
                       's.dispatchEvent(new Event("change"));')
-    dom = tools.dom(page)
+    open_once_stored(tools, page, '{"unit":"mspf","zoom":"4","background":"light"}')
+    dom = tools.dom_now()
     expect_equal("the background chosen before", "light", dom.one("body").attributes.get("data-background"))
 
 
@@ -594,6 +606,17 @@ def check_animation_fragment_scrolls_and_focuses(tools, folder):
                      (shown["src"], shown["button"], shown["focused"], shown["inView"]))
         top = tools.browser.run(SECTION + "return section.getBoundingClientRect().top;", name)
         assert 0 <= top < 600, f"{name}'s section is not scrolled into view at {fragment}: its top at {top}"
+    # "#frame=" stops the players built later too, as they come into view.
+    tools.open(folder / "Def.html", "#frame=1")
+    built = 'return document.querySelectorAll("section.animation").length;'
+    assert tools.browser.run(built) < 40, "every section built at once"
+    while tools.browser.run(built) < 40:
+        now = tools.browser.run(built)
+        tools.browser.run("window.scrollTo(0, document.body.scrollHeight);")
+        tools.browser.wait_until("more sections built", built[:-1] + " > arguments[0];", now)
+    expect_equal("the players built later, at #frame=1", [["f1.png", "Play"]] * 40, tools.browser.run(
+        'return [...document.querySelectorAll("section.animation")].map((s) =>'
+        ' [s.querySelector("img.frame").getAttribute("src"), s.querySelector("button.play").textContent]);'))
     # The address changed by hand (a link within the page) brings the player named.
     tools.browser.run('window.location.hash = "#animation=a20&frame=1";')
     tools.browser.wait_until("a20 focused once the address changes",
@@ -630,7 +653,7 @@ def check_zoom_opens_to_fit(tools, folder):
     # A zoom the user chose stays, for every player, on the next visit.
     tools.browser.run('const s = document.getElementById("zoom"); s.value = "1"; s.dispatchEvent(new Event("change"));')
     expect_equal("tiny at the zoom chosen", "width: 16px; height: 16px;", state(tools, "tiny")["style"])
-    tools.open(folder / "Def.html")
+    open_once_stored(tools, folder / "Def.html", '{"unit":"spf","zoom":"1","background":"checker"}')
     expect_equal("tiny at the zoom chosen before", ("width: 16px; height: 16px;", "1\u00d7"),
                  (state(tools, "tiny")["style"], state(tools, "tiny")["zoom"]))
     expect_equal("the strip at the zoom chosen before", "width: 16px; height: 16px;",

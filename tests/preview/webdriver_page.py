@@ -15,7 +15,11 @@ WAIT_LIMIT_SECONDS = 120
 
 # The clock the page goes by in a test: its time moves only by advance(ms), which
 # runs every timer that falls due on the way, in order, each at its own time.
+# Before it, the page's stored settings as a new page reads them, before its script.
 MANUAL_CLOCK = r"""
+window.animpreviewSettingsAtStart = (function () {
+  try { return localStorage.getItem("animpreview.settings"); } catch (error) { return null; }
+})();
 window.animpreviewClock = (function () {
   let now = 0, nextId = 1;
   const timers = new Map();
