@@ -114,6 +114,7 @@ if (typeof document === "object") (function () {
     if (img.naturalWidth > 0) {
       img.style.width = img.naturalWidth * zoom + "px";
       img.style.height = img.naturalHeight * zoom + "px";
+      keepPinned();
     }
   }
 
@@ -150,6 +151,7 @@ if (typeof document === "object") (function () {
   function noteMissing(player, k) {
     if (player.missing[k]) return;
     player.missing[k] = true;
+    keepPinned();
     if (!player.sized[k]) noteRead(player);
     const item = player.strip[k];
     if (item) item.firstChild.classList.add("missing");
@@ -490,7 +492,8 @@ if (typeof document === "object") (function () {
   }
 
   // The section an address brought into view stays there while the frames
-  // above it load and grow, until the user scrolls or acts on the page.
+  // above it load and grow, until the user scrolls or acts on the page: each
+  // change of a frame's size brings it back.
   let pinned = null;
   function keepPinned() {
     if (pinned) pinned.scrollIntoView({ block: "start" });
@@ -579,7 +582,6 @@ if (typeof document === "object") (function () {
     });
   }
 
-  main.addEventListener("load", keepPinned, true);
   for (const event of ["wheel", "keydown", "mousedown", "touchstart"])
     window.addEventListener(event, unpin, { capture: true, passive: true });
 

@@ -694,11 +694,11 @@ def check_out_of_view_players_do_not_tick(tools, folder):
     expect_equal("animpreview's status", 0, tools.preview(folder).returncode)
     tools.window(800, 600)
     tools.open(folder / "Def.html")
-    in_view = tools.browser.run('return [...document.querySelectorAll("section.animation")]'
-                                '.filter((s) => s.dataset.inView === "yes").length;')
+    in_view, pending = tools.browser.run('return [[...document.querySelectorAll("section.animation")]'
+                                         '.filter((s) => s.dataset.inView === "yes").length,'
+                                         ' window.animpreviewClock.pending()];')
     assert 1 <= in_view < 10, f"{in_view} of 20 players in view of a 600 px window"
-    expect_equal("the timers waiting: the players in view", in_view,
-                 tools.browser.run("return window.animpreviewClock.pending();"))
+    expect_equal("the timers waiting: the players in view", in_view, pending)
     far = tools.browser.run('return [...document.querySelectorAll("section.animation")]'
                             '.find((s) => s.dataset.inView === "no").querySelector(".animation-name").textContent;')
     tools.browser.advance(600)
