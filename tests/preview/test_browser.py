@@ -250,13 +250,18 @@ def check_plays_at_the_number(tools, folder):
 
 
 def open_once_stored(tools, page, stored):
-    """Opens the page again until it starts with the settings `stored` in its storage: the browser
-    hands a page's stored settings to the next pages in its own time."""
-    for _ in range(1000):
-        tools.open(page)
-        if tools.browser.run("return window.animpreviewSettingsAtStart;") == stored:
-            return
-    raise AssertionError(f"no page started with the settings {stored} stored")
+    """Opens the page in a new tab, again until it starts with the settings `stored` in its storage,
+    while the page that stored them stays open: the browser hands a page's stored settings to the
+    other pages in its own time, and may drop them if that page goes first. Then closes the old tab."""
+    left = tools.browser.new_tab()
+    try:
+        for _ in range(10_000):
+            tools.open(page)
+            if tools.browser.run("return window.animpreviewSettingsAtStart;") == stored:
+                return
+        raise AssertionError(f"no page started with the settings {stored} stored")
+    finally:
+        tools.browser.close_tab(left)
 
 
 def check_settings_are_remembered(tools, folder):

@@ -128,6 +128,20 @@ class Browser:
         self.driver.get(Path(page).absolute().as_uri() + fragment)
         self.check_no_errors()
 
+    def new_tab(self):
+        """Opens a new tab and goes to it; returns the tab it left, which stays open."""
+        left = self.driver.current_window_handle
+        self.driver.switch_to.new_window("tab")
+        self.clock_script = None
+        return left
+
+    def close_tab(self, tab):
+        """Closes the tab `tab` (not the present one) and stays in the present one."""
+        present = self.driver.current_window_handle
+        self.driver.switch_to.window(tab)
+        self.driver.close()
+        self.driver.switch_to.window(present)
+
     def check_no_errors(self):
         errors = [entry["message"] for entry in self.driver.get_log("browser") if entry["level"] == "SEVERE"
                   and "Uncaught" in entry["message"]]
