@@ -50,8 +50,11 @@ if (typeof document === "object") (function () {
   const choices = { unit: ["spf", "fps", "mspf"], zoom: ["fit", "1", "2", "4", "8"],
     background: ["checker", "dark", "light"] };
   const settings = { unit: "spf", zoom: "fit", background: "checker" };
+  // Where the settings are kept: the browser's local storage, unless a test
+  // has set window.animpreviewStorage ({getItem, setItem}) before the page.
+  function storage() { return window.animpreviewStorage || window.localStorage; }
   try {
-    const saved = JSON.parse(window.localStorage.getItem(settingsKey) || "{}");
+    const saved = JSON.parse(storage().getItem(settingsKey) || "{}");
     for (const key in settings)
       if (choices[key].includes(saved[key])) settings[key] = saved[key];
   } catch (error) { /* no storage: the defaults */ }
@@ -70,7 +73,7 @@ if (typeof document === "object") (function () {
 
   function saveSettings() {
     const kept = Object.assign({}, settings, { zoom: savedZoom });
-    try { window.localStorage.setItem(settingsKey, JSON.stringify(kept)); } catch (error) { /* not kept */ }
+    try { storage().setItem(settingsKey, JSON.stringify(kept)); } catch (error) { /* not kept */ }
   }
 
   function frameName(k) { return typeof frames[k] === "string" ? frames[k] : frames[k][0]; }

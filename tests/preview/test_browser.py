@@ -249,21 +249,6 @@ def check_plays_at_the_number(tools, folder):
     assert "hidden" in section_of(player(dom, "walk")).one("p", cls="note").attributes, "walk has a note"
 
 
-def open_once_stored(tools, page, stored):
-    """Opens the page in a new tab, again until it starts with the settings `stored` in its storage,
-    while the page that stored them stays open: the browser hands a page's stored settings to the
-    other pages in its own time, and may drop them if that page goes first. Then closes the old tab."""
-    left = tools.browser.new_tab()
-    try:
-        for _ in range(10_000):
-            tools.open(page)
-            if tools.browser.run("return window.animpreviewSettingsAtStart;") == stored:
-                return
-        raise AssertionError(f"no page started with the settings {stored} stored")
-    finally:
-        tools.browser.close_tab(left)
-
-
 def check_settings_are_remembered(tools, folder):
     # 1 frame per second, or 1000 milliseconds per frame: frame 2 after 2500 ms either way
     # (frames long enough that the page's start-up time never shows).
@@ -273,21 +258,24 @@ def check_settings_are_remembered(tools, folder):
     expect_equal("animpreview's status", 0, tools.preview(folder).returncode)
     page = folder / "Def.html"
     for unit, playing in (("fps", "fps"), ("mspf", "ms")):
-        stored = f'{{"unit":"{unit}","zoom":"4","background":"dark"}}'
-        tools.open(page)
-        tools.browser.run('localStorage.setItem("animpreview.settings", arguments[0]);', stored)
-        open_once_stored(tools, page, stored)
-        dom = tools.dom_now(play_ms=2500)
+        tools.browser.store({"animpreview.settings": f'{{"unit":"{unit}","zoom":"4","background":"dark"}}'})
+        dom = tools.dom(page, play_ms=2500)
         expect_equal(f"{playing} after 2500 ms in {unit}", f"{playing[0]}2.png", player_src(dom, playing))
         expect_equal("the background", "dark", dom.one("body").attributes.get("data-background"))
         expect_equal("the zoomed player's size", "width: 12px; height: 8px;",
                      player(dom, playing).attributes.get("style"))
-    # A setting chosen in the page is kept for the next visit.
-    tools.browser.run('const s = document.getElementById("background"); s.value = "light";'
-                      's.dispatchEvent(new Event("change"));')
-    open_once_stored(tools, page, '{"unit":"mspf","zoom":"4","background":"light"}')
-    dom = tools.dom_now()
+    # A setting chosen in the page is stored, and the next visit starts with it.
+    choose = 'const s = document.getElementById(arguments[0]); s.value = arguments[1]; s.dispatchEvent(new Event("change"));'
+    tools.browser.run(choose, "background", "light")
+    dom = tools.dom(page)
     expect_equal("the background chosen before", "light", dom.one("body").attributes.get("data-background"))
+    expect_equal("the settings stored", {"animpreview.settings": '{"unit":"mspf","zoom":"4","background":"light"}'},
+                 tools.browser.storage)
+    # In the browser's own local storage, at once for the page that stores them.
+    tools.browser.open(page, test_storage=False)
+    tools.browser.run(choose, "unit", "fps")
+    expect_equal("the browser's local storage", '{"unit":"fps","zoom":"fit","background":"checker"}',
+                 tools.browser.run('return localStorage.getItem("animpreview.settings");'))
 
 
 def check_missing_frames_shown(tools, folder):
@@ -658,7 +646,7 @@ def check_zoom_opens_to_fit(tools, folder):
     # A zoom the user chose stays, for every player, on the next visit.
     tools.browser.run('const s = document.getElementById("zoom"); s.value = "1"; s.dispatchEvent(new Event("change"));')
     expect_equal("tiny at the zoom chosen", "width: 16px; height: 16px;", state(tools, "tiny")["style"])
-    open_once_stored(tools, folder / "Def.html", '{"unit":"spf","zoom":"1","background":"checker"}')
+    tools.open(folder / "Def.html")
     expect_equal("tiny at the zoom chosen before", ("width: 16px; height: 16px;", "1\u00d7"),
                  (state(tools, "tiny")["style"], state(tools, "tiny")["zoom"]))
     expect_equal("the strip at the zoom chosen before", "width: 16px; height: 16px;",

@@ -2,11 +2,14 @@
 (a module of Debian's own /usr/bin/python3) with chromium-driver.
 
 A page opened here goes by a clock the test steps by hand (window.animpreviewClock,
-set before the page's script runs), unless it is opened with the browser's own
-clock. Every wait is on a condition, with a wide limit that only a broken
-browser reaches.
+set before the page's script runs), and keeps its settings in a storage of the
+test's (window.animpreviewStorage), which the test carries from one page to the
+next at once: the browser's own local storage hands a page's writes to the
+next pages in its own time. Either may be left to the browser. Every wait is on
+a condition, with a wide limit that only a broken browser reaches.
 """
 
+import json
 import os
 import shutil
 from pathlib import Path
@@ -15,11 +18,7 @@ WAIT_LIMIT_SECONDS = 120
 
 # The clock the page goes by in a test: its time moves only by advance(ms), which
 # runs every timer that falls due on the way, in order, each at its own time.
-# Before it, the page's stored settings as a new page reads them, before its script.
 MANUAL_CLOCK = r"""
-window.animpreviewSettingsAtStart = (function () {
-  try { return localStorage.getItem("animpreview.settings"); } catch (error) { return null; }
-})();
 window.animpreviewClock = (function () {
   let now = 0, nextId = 1;
   const timers = new Map();
@@ -49,6 +48,15 @@ window.animpreviewClock = (function () {
     pending: () => timers.size,
   };
 })();
+"""
+
+# The storage the page keeps its settings in, in a test: `items` holds them.
+TEST_STORAGE = r"""
+window.animpreviewStorage = {
+  items: ITEMS,
+  getItem(key) { return Object.prototype.hasOwnProperty.call(this.items, key) ? this.items[key] : null; },
+  setItem(key, value) { this.items[key] = String(value); },
+};
 """
 
 # True once the page has settled: the sections and strip frames near the view
@@ -110,37 +118,40 @@ class Browser:
         self.driver.set_script_timeout(WAIT_LIMIT_SECONDS)
         self.driver.set_page_load_timeout(WAIT_LIMIT_SECONDS)
         self.clock_script = None
+        self.storage = {}   # the test's storage of the page's settings, carried from page to page
 
     def quit(self):
         self.driver.quit()
 
-    def open(self, page, fragment="", manual_clock=True):
+    def open(self, page, fragment="", manual_clock=True, test_storage=True):
         """Loads the page file `page` (its own path, links not followed) with the address
-        fragment `fragment`, under the hand-stepped clock unless `manual_clock` is False."""
+        fragment `fragment`, under the hand-stepped clock unless `manual_clock` is False, with
+        the test's storage (`self.storage`, what the page before it stored) unless `test_storage`
+        is False."""
+        self.keep_storage()
         if self.clock_script is not None:
             self.driver.execute_cdp_cmd("Page.removeScriptToEvaluateOnNewDocument",
                                         {"identifier": self.clock_script})
             self.clock_script = None
-        if manual_clock:
+        source = (MANUAL_CLOCK if manual_clock else "") + (
+            TEST_STORAGE.replace("ITEMS", json.dumps(self.storage)) if test_storage else "")
+        if source:
             self.clock_script = self.driver.execute_cdp_cmd(
-                "Page.addScriptToEvaluateOnNewDocument", {"source": MANUAL_CLOCK})["identifier"]
+                "Page.addScriptToEvaluateOnNewDocument", {"source": source})["identifier"]
         self.driver.get("about:blank")
         self.driver.get(Path(page).absolute().as_uri() + fragment)
         self.check_no_errors()
 
-    def new_tab(self):
-        """Opens a new tab and goes to it; returns the tab it left, which stays open."""
-        left = self.driver.current_window_handle
-        self.driver.switch_to.new_window("tab")
-        self.clock_script = None
-        return left
+    def store(self, items):
+        """Sets the test's storage to `items` (a dict of strings), for the pages opened next."""
+        self.storage = dict(items)
+        self.run("if (window.animpreviewStorage) window.animpreviewStorage.items = arguments[0];", self.storage)
 
-    def close_tab(self, tab):
-        """Closes the tab `tab` (not the present one) and stays in the present one."""
-        present = self.driver.current_window_handle
-        self.driver.switch_to.window(tab)
-        self.driver.close()
-        self.driver.switch_to.window(present)
+    def keep_storage(self):
+        """Takes what the open page stored in the test's storage into `self.storage`."""
+        items = self.run("return window.animpreviewStorage ? window.animpreviewStorage.items : null;")
+        if items is not None:
+            self.storage = dict(items)
 
     def check_no_errors(self):
         errors = [entry["message"] for entry in self.driver.get_log("browser") if entry["level"] == "SEVERE"
