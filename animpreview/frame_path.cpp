@@ -1,5 +1,7 @@
 #include "frame_path.h"
 
+#include "utf8_path.h"
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -22,13 +24,13 @@ std::string framePathFromPage(std::string_view name, const fs::path& definitionF
     fs::path from = normalFolder(definitionFolder);
     fs::path to = normalFolder(pageFolder);
     if (frame.is_absolute() || from == to)
-        return frame.generic_string();
+        return utf8FromPath(frame);
     fs::path target = (from / frame).lexically_normal();
     fs::path relative = target.lexically_relative(to);
-    return (relative.empty() ? target : relative).generic_string();
+    return utf8FromPath(relative.empty() ? target : relative);
 }
 
 fs::path framePathAsBrowsed(const fs::path& pageFolder, std::string_view pathFromPage)
 {
-    return (pageFolder / fs::path{std::string(pathFromPage)}).lexically_normal();
+    return (pageFolder / pathFromUtf8(pathFromPage)).lexically_normal();
 }

@@ -5,7 +5,8 @@
 #include <string>
 #include <string_view>
 
-// Returns, in generic form ('/' separators), the path of the frame named
+// Returns, in generic form ('/' separators) and in UTF-8 (on Windows `name`
+// is in the ANSI code page, and converted through its wide form), the path of the frame named
 // `name` in a definition file of the folder `definitionFolder`, as seen from
 // a page in `pageFolder` (both absolute). The name is kept as written when
 // both folders are the same or the name is absolute; otherwise the path is
@@ -16,7 +17,7 @@ std::string framePathFromPage(std::string_view name, const std::filesystem::path
 
 // Returns where a browser looks for the frame that a page in `pageFolder`
 // (absolute, spelt as the page is reached: its links not followed) loads by
-// `pathFromPage` (as framePathFromPage gives it): the path joined to the
+// `pathFromPage` (in UTF-8, as framePathFromPage gives it): the path joined to the
 // page's folder, its "." and ".." steps taken away lexically, as a browser
 // resolves an address. A ".." after a folder reached through a symbolic link
 // leads back by the link's own path, not from where the link leads.

@@ -10,7 +10,7 @@
 std::string percentEncodePath(std::string_view path);
 
 // Returns the URL of a frame file from its path in generic form ('/'
-// separators), relative to the page or absolute: an absolute path becomes a
+// separators) and in UTF-8, as framePathFromPage gives it, relative to the page or absolute: an absolute path becomes a
 // file: URL ("/a b" gives "file:///a%20b"; "C:/a" gives "file:///C:/a" where
 // the system has drive letters); a relative one is percent-encoded, with
 // "./" before it when its first segment holds a ':' ("c:/x.png" gives

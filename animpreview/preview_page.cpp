@@ -70,6 +70,7 @@ void writePreviewPage(std::FILE* stream, const PageContent& content)
               "<option value=\"fps\">frames per second</option>"
               "<option value=\"mspf\">milliseconds per frame</option></select></label>\n"
               "<label>Zoom <select id=\"zoom\">"
+              "<option value=\"fit\">fit, up to 256 px</option>"
               "<option value=\"1\">1&times;</option><option value=\"2\">2&times;</option>"
               "<option value=\"4\">4&times;</option><option value=\"8\">8&times;</option></select></label>\n"
               "<label>Background <select id=\"background\">"

@@ -11,7 +11,9 @@ may also be symlink(target), or hard_link(name): a second name of the file
 of the byte strings in `page_holds` ("@PROJECT_VERSION@" as above), none of
 those in `page_lacks`, and be no larger than `page_size_at_most`. Cases marked
 `windows` also run on the Windows program under wine (tests/windows/run.sh),
-where every line break written is CRLF. Optional, as for the other tools'
+where every line break written is CRLF, and where the files of
+`windows_given` replace or join those of `given` (a definition in the ANSI
+code page, Windows-1252, for a name that `given` holds in UTF-8). Optional, as for the other tools'
 cases (tests/e2e/run_cases.py): `stdin` (the bytes on standard input),
 `file_size_limit`, `stdout_read_limit` and `stderr_read_limit` (the reader
 takes that many bytes, then closes its end: 0 closes it before the run),
@@ -65,6 +67,15 @@ CASES = [
      "page_holds": [b'<meta name="generator" content="animpreview @PROJECT_VERSION@">\n',
                     b'const frames = [\n"hero/w0.png",\n"hero/w1.png",\n"hero/w2.png",\n];\n',
                     b'const animations = [\n["walk",0,2,"0.100000"],\n];\n']},
+    # A non-ASCII frame name is addressed in UTF-8, percent-encoded, whatever the
+    # system's narrow encoding: on Windows the definition is in the ANSI code page.
+    {"name": "non_ascii_name_addressed_in_utf8",
+     "given": {"Def.txt": b"SPRITES 1\n\nh\xc3\xa9ros/marche_0.png\n\nANIM marche 0 0 0.100000\n",
+               "h\u00e9ros/marche_0.png": b"png"},
+     "windows_given": {"Def.txt": b"SPRITES 1\r\n\r\nh\xe9ros/marche_0.png\r\n\r\nANIM marche 0 0 0.100000\r\n"},
+     "env": {"LC_ALL": "C.UTF-8"},   # under wine: Unix file names in UTF-8, the ANSI code page Windows-1252
+     "status": 0, "page": "Def.html", "windows": True,
+     "page_holds": [b'ros/marche_0.png","h%C3%A9ros/marche_0.png",1],\n']},
     {"name": "crlf_definition_read_alike",
      "given": {"Def.txt": WALK.replace(b"\n", b"\r\n"), **WALK_FRAMES},
      "status": 0, "page": "Def.html", "windows": True,

@@ -23,11 +23,12 @@ from run_cases import (built_with_address_sanitizer, describe_difference, read_t
 def run_case(case, program, version, windows):
     with tempfile.TemporaryDirectory(prefix="animpreview-case-") as name:
         folder = Path(name)
-        write_tree(folder, case["given"], {})
-        before = read_tree(folder, case["given"])
+        given = {**case["given"], **case.get("windows_given", {})} if windows else case["given"]
+        write_tree(folder, given, {})
+        before = read_tree(folder, given)
         status, actual_stdout, actual_stderr = run_program(program, case.get("args", []), folder,
                                                            case.get("stdin"), case, windows)
-        after = read_tree(folder, case["given"])
+        after = read_tree(folder, given)
     problems = describe_difference("exit status", case["status"], status)
     stderr = case.get("stderr", b"")
     stdout = case.get("stdout", b"").replace(b"@PROJECT_VERSION@", version.encode())
