@@ -6,12 +6,13 @@
 // name the comma's rest made; a run put in numeric order holds the same
 // names, now in numeric order; every other frame name stands where it
 // stood. A list once fixed has no decimal comma left to fix, and each fix
-// prints as one line of printable ASCII.
+// prints as one line of printable UTF-8: shown again, it is unchanged.
 #include "fuzz_check.h"
 #include "header_number.h"
 #include "list_fixes.h"
 #include "listed_frames.h"
 #include "numbered_name.h"
+#include "printable_text.h"
 #include "source_list_reader.h"
 
 #include <algorithm>
@@ -125,10 +126,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (const ListFix& fix : fixes)
         formatListFix(lines, "DefI.txt", input, places, fix);
     std::size_t count = 0;
-    for (char c : lines) {
-        require(c == '\n' || (c >= 0x20 && c < 0x7F), "a fix prints as printable ASCII");
-        count += c == '\n';
+    for (std::size_t start = 0, end; (end = lines.find('\n', start)) != std::string::npos; start = end + 1, ++count) {
+        const std::string_view line = std::string_view(lines).substr(start, end - start);
+        require(printableText(line) == line, "a fix prints as printable UTF-8, with no control or bidirectional control");
     }
-    require(count == fixes.size(), "a fix takes exactly one line");
+    require(count == fixes.size() && (lines.empty() || lines.back() == '\n'), "a fix takes exactly one line");
     return 0;
 }
