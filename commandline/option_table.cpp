@@ -31,6 +31,25 @@ void keepFirstError(CommandLine& line, std::string error)
         line.error = std::move(error);
 }
 
+// Takes `value` as the value of the option at `index`, given after it or
+// joined by '=': empty, given twice or refused by the option's check, it is
+// a usage error.
+void takeValue(const OptionTable& table, CommandLine& line, std::size_t index, std::string_view value)
+{
+    const OptionSpec& option = table.options[index];
+    const std::string name = quotedText(option.name);
+    if (value.empty()) {
+        keepFirstError(line, "option " + name + " needs a " + std::string(option.valueName));
+    } else if (line.given[index]) {
+        keepFirstError(line, "option " + name + " given twice");
+    } else {
+        line.given[index] = true;
+        line.values[index] = value;
+        if (std::string wrong = option.check ? option.check(value) : std::string(); !wrong.empty())
+            keepFirstError(line, "option " + name + ": " + quotedText(value) + " " + wrong);
+    }
+}
+
 } // namespace
 
 CommandLine readCommandLine(const OptionTable& table, const std::vector<std::string>& args)
@@ -55,29 +74,14 @@ CommandLine readCommandLine(const OptionTable& table, const std::vector<std::str
         } else if (arg == "--version") {
             version = true;
         } else if (std::size_t joined = optionWithValue(table, arg); joined < table.options.size()) {
-            const std::string value = arg.substr(arg.find('=') + 1);
-            if (value.empty())
-                keepFirstError(line, "option " + quotedText(table.options[joined].name) + " needs a "
-                                         + std::string(table.options[joined].valueName));
-            else if (line.given[joined])
-                keepFirstError(line, "option " + quotedText(table.options[joined].name) + " given twice");
-            line.given[joined] = true;
-            line.values[joined] = value;
+            takeValue(table, line, joined, std::string_view(arg).substr(arg.find('=') + 1));
         } else if (std::size_t index = optionIndex(table, arg); index == table.options.size()) {
             keepFirstError(line, "unknown option " + quotedText(arg));
-        } else if (const OptionSpec& option = table.options[index]; option.valueName.empty()) {
+        } else if (table.options[index].valueName.empty()) {
             line.given[index] = true;
-        } else if (i + 1 == args.size() || args[i + 1].empty()) {
-            keepFirstError(line, "option " + quotedText(arg) + " needs a " + std::string(option.valueName));
-            ++i;
-        } else if (line.given[index]) {
-            keepFirstError(line, "option " + quotedText(arg) + " given twice");
-            ++i;
         } else {
-            line.given[index] = true;
-            line.values[index] = args[++i];
-            if (std::string wrong = option.check ? option.check(args[i]) : std::string(); !wrong.empty())
-                keepFirstError(line, "option " + quotedText(arg) + ": " + quotedText(args[i]) + " " + wrong);
+            takeValue(table, line, index, i + 1 < args.size() ? std::string_view(args[i + 1]) : std::string_view());
+            ++i;
         }
     }
     if (!line.error.empty())

@@ -217,6 +217,11 @@ CASES += [
      **usage_error(b'option "--width": "11" is not a width from 0 to 10')},
     {"name": "negative_width", "args": ["--width", "-1", "w", "3", ".png"],
      **usage_error(b'option "--width": "-1" is not a width from 0 to 10')},
+    # Joined by '=', a value is checked all the same.
+    {"name": "negative_width_joined", "args": ["--width=-3", "w", "3", ".png"],
+     **usage_error(b'option "--width": "-3" is not a width from 0 to 10')},
+    {"name": "start_joined_that_is_no_number", "args": ["--start=abc", "w", "3", ".png"],
+     **usage_error(b'option "--start": "abc" is not a whole number')},
     {"name": "option_without_its_value", "args": ["w", "3", ".png", "--width"],
      **usage_error(b'option "--width" needs a width')},
     {"name": "missing_extension", "args": ["w", "3"], **usage_error(b"missing EXTENSION")},
