@@ -76,16 +76,11 @@ int readOptions(const std::vector<std::string>& args, CheckOptions& options, Che
     options.noFiles = optionGiven(optionTable, line, "--no-files");
     options.requireCurrent = optionGiven(optionTable, line, "--require-current");
     const std::string& format = optionValue(optionTable, line, "--format");
-    if (optionGiven(optionTable, line, "--format") && !readReportFormat(format, options.format)
-        && line.request != CommandRequest::usageError) {
-        line.error = "unknown format " + quotedText(format) + "; the formats are gnu, json and github";
-        line.request = CommandRequest::usageError;
-    }
+    if (optionGiven(optionTable, line, "--format") && !readReportFormat(format, options.format))
+        refuseCommandLine(line, "unknown format " + quotedText(format) + "; the formats are gnu, json and github");
     options.fix = optionGiven(optionTable, line, "--fix");
-    if (options.fix && options.format != ReportFormat::gnu && line.request != CommandRequest::usageError) {
-        line.error = "option \"--fix\" does not go with \"--format=" + format + "\"";
-        line.request = CommandRequest::usageError;
-    }
+    if (options.fix && options.format != ReportFormat::gnu)
+        refuseCommandLine(line, "option \"--fix\" does not go with \"--format=" + format + "\"");
     return answerCommandLine(optionTable, line, out, err);
 }
 

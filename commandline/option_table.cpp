@@ -25,12 +25,6 @@ std::size_t optionWithValue(const OptionTable& table, std::string_view arg)
     return index < table.options.size() && !table.options[index].valueName.empty() ? index : table.options.size();
 }
 
-void keepFirstError(CommandLine& line, std::string error)
-{
-    if (line.error.empty())
-        line.error = std::move(error);
-}
-
 // Takes `value` as the value of the option at `index`, given after it or
 // joined by '=': empty, given twice or refused by the option's check, it is
 // a usage error.
@@ -39,14 +33,14 @@ void takeValue(const OptionTable& table, CommandLine& line, std::size_t index, s
     const OptionSpec& option = table.options[index];
     const std::string name = quotedText(option.name);
     if (value.empty()) {
-        keepFirstError(line, "option " + name + " needs a " + std::string(option.valueName));
+        refuseCommandLine(line, "option " + name + " needs a " + std::string(option.valueName));
     } else if (line.given[index]) {
-        keepFirstError(line, "option " + name + " given twice");
+        refuseCommandLine(line, "option " + name + " given twice");
     } else {
         line.given[index] = true;
         line.values[index] = value;
         if (std::string wrong = option.check ? option.check(value) : std::string(); !wrong.empty())
-            keepFirstError(line, "option " + name + ": " + quotedText(value) + " " + wrong);
+            refuseCommandLine(line, "option " + name + ": " + quotedText(value) + " " + wrong);
     }
 }
 
@@ -64,7 +58,7 @@ CommandLine readCommandLine(const OptionTable& table, const std::vector<std::str
         bool isOption = !optionsEnded && arg.size() > 1 && arg[0] == '-' && !isNumber;
         if (!isOption) {
             if (line.operands.size() == table.maxOperands)
-                keepFirstError(line, "extra operand " + quotedText(arg));
+                refuseCommandLine(line, "extra operand " + quotedText(arg));
             else
                 line.operands.push_back(arg);
         } else if (arg == "--") {
@@ -76,7 +70,7 @@ CommandLine readCommandLine(const OptionTable& table, const std::vector<std::str
         } else if (std::size_t joined = optionWithValue(table, arg); joined < table.options.size()) {
             takeValue(table, line, joined, std::string_view(arg).substr(arg.find('=') + 1));
         } else if (std::size_t index = optionIndex(table, arg); index == table.options.size()) {
-            keepFirstError(line, "unknown option " + quotedText(arg));
+            refuseCommandLine(line, "unknown option " + quotedText(arg));
         } else if (table.options[index].valueName.empty()) {
             line.given[index] = true;
         } else {
@@ -91,6 +85,13 @@ CommandLine readCommandLine(const OptionTable& table, const std::vector<std::str
     else if (version)
         line.request = CommandRequest::version;
     return line;
+}
+
+void refuseCommandLine(CommandLine& line, std::string error)
+{
+    if (line.error.empty())
+        line.error = std::move(error);
+    line.request = CommandRequest::usageError;
 }
 
 bool optionGiven(const OptionTable& table, const CommandLine& line, std::string_view name)

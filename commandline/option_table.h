@@ -56,6 +56,10 @@ struct CommandLine {
 // table says so.
 CommandLine readCommandLine(const OptionTable& table, const std::vector<std::string>& args);
 
+// Makes the command line a usage error with `error`, a check of the program's
+// own beyond the table's; an error found before is the one kept.
+void refuseCommandLine(CommandLine& line, std::string error);
+
 // Whether the option `name` of the table was given.
 bool optionGiven(const OptionTable& table, const CommandLine& line, std::string_view name);
 

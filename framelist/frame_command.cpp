@@ -52,14 +52,6 @@ const OptionTable optionTable{programName, usage, help,
                                {"--number", "number", checkHeaderNumberArgument}},
                               std::numeric_limits<std::size_t>::max(), true};
 
-// Makes the command line a usage error, its first error kept.
-void refuse(CommandLine& line, const std::string& error)
-{
-    if (line.error.empty())
-        line.error = error;
-    line.request = CommandRequest::usageError;
-}
-
 // The checks of the operands and of the options that go together, beyond
 // the table's. Missing operands are an error only when the program is to
 // run, so that "framelist --help" prints the help.
@@ -68,22 +60,22 @@ void checkModes(CommandLine& line)
     const bool scan = optionGiven(optionTable, line, "--scan");
     for (std::string_view option : {"--start", "--width"})
         if (scan && optionGiven(optionTable, line, option))
-            refuse(line, "option " + quotedText(option) + " does not go with \"--scan\"");
+            refuseCommandLine(line, "option " + quotedText(option) + " does not go with \"--scan\"");
     if (!scan && optionGiven(optionTable, line, "--number"))
-        refuse(line, "option \"--number\" goes only with \"--scan\"");
+        refuseCommandLine(line, "option \"--number\" goes only with \"--scan\"");
     const std::vector<std::string>& operands = line.operands;
     if (!scan && operands.size() > 3)
-        refuse(line, "extra operand " + quotedText(operands[3]));
+        refuseCommandLine(line, "extra operand " + quotedText(operands[3]));
     if (!scan && operands.size() >= 2)
         if (std::string problem = checkNumberArgument(operands[1]); !problem.empty())
-            refuse(line, "LAST: " + quotedText(operands[1]) + " " + problem);
+            refuseCommandLine(line, "LAST: " + quotedText(operands[1]) + " " + problem);
     if (line.request != CommandRequest::run)
         return;
     if (scan && operands.empty())
-        refuse(line, "missing PATH");
+        refuseCommandLine(line, "missing PATH");
     constexpr const char* names[] = {"PREFIX", "LAST", "EXTENSION"};
     if (!scan && operands.size() < 3)
-        refuse(line, std::string("missing ") + names[operands.size()]);
+        refuseCommandLine(line, std::string("missing ") + names[operands.size()]);
 }
 
 // Prints the names the command line asks for; returns the exit status.
