@@ -1,19 +1,5 @@
 #include "frame_order.h"
 
-namespace {
-
-// Whether `next` follows `last` in a run: the same prefix and suffix around
-// a number, and after it as text (which, past the shared prefix, is the
-// number and the suffix).
-bool followsAsText(const NumberedName& last, const NumberedName& next)
-{
-    if (last.digits.empty() || next.digits.empty() || last.prefix != next.prefix || last.suffix != next.suffix)
-        return false;
-    return last.rest < next.rest;
-}
-
-} // namespace
-
 bool scanTextOrder(TextOrderScan& scan, std::string_view name, std::size_t at)
 {
     if (scan.found)

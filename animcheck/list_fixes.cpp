@@ -41,17 +41,6 @@ struct RunName {
     std::size_t offset = 0;
 };
 
-// Whether `next` carries on the run that `last` ends: the same prefix and
-// suffix around a number, and after it as text, as the text-order check
-// runs them.
-bool followsAsText(const RunName& last, const RunName& next)
-{
-    if (last.cut.digits.empty() || next.cut.digits.empty() || last.cut.prefix != next.cut.prefix
-        || last.cut.suffix != next.cut.suffix)
-        return false;
-    return last.cut.rest < next.cut.rest;
-}
-
 // The fix of a run that ascends as text: its names in numeric order, when
 // they are not already and there are three or more.
 void fixRun(std::string_view list, const std::vector<RunName>& run, std::string_view animation,
@@ -104,7 +93,7 @@ std::vector<ListFix> findListFixes(std::string_view text)
             if (!fixes.empty() && token.offset < fixes.back().offset + fixes.back().size)
                 continue;
             RunName name{cutNumberedName(token.name), token.text, token.offset};
-            if (!run.empty() && !followsAsText(run.back(), name)) {
+            if (!run.empty() && !followsAsText(run.back().cut, name.cut)) {
                 fixRun(text, run, animation, fixes);
                 run.clear();
             }

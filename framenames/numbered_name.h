@@ -15,6 +15,12 @@ struct NumberedName {
 // Cuts `name` around its last run of digits. Never fails.
 NumberedName cutNumberedName(std::string_view name);
 
+// Whether `next` carries on the run of numbered names that `last` ends, as
+// text: both hold a number, between the same prefix and suffix, and `next`
+// comes after `last` as text (which, past the shared prefix, is the number
+// and the suffix).
+bool followsAsText(const NumberedName& last, const NumberedName& next);
+
 // Compares two runs of decimal digits as numbers, leading zeros aside, of
 // any length: below zero, zero or above zero.
 int compareNumbers(std::string_view a, std::string_view b);
