@@ -115,7 +115,8 @@ int checkList(const std::vector<std::string>& args, CheckOptions& options, Check
         writeOutput(out, line);
         found |= finding.severity != Severity::note;
     }};
-    if (options.noFiles) {
+    // A list saved as UTF-16 is its one error: no file beside it is looked at.
+    if (options.noFiles || isUtf16Text(text)) {
         checkSourceList(text, table, findings);
     } else {
         FrameFileCheck frames{std::filesystem::path(options.path).parent_path()};
@@ -123,8 +124,7 @@ int checkList(const std::vector<std::string>& args, CheckOptions& options, Check
         UnlistedFrames unlisted = findUnlistedFrames(text, frames.folder);
         // What animdef would write is made only where there is a Def.txt to compare it with.
         std::error_code noFile;
-        if (table.strayFrameLine == 0 && !isUtf16Text(text)
-            && std::filesystem::is_regular_file(frames.folder / "Def.txt", noFile))
+        if (table.strayFrameLine == 0 && std::filesystem::is_regular_file(frames.folder / "Def.txt", noFile))
             checkDefinitionFile(frames.folder, definitionFileText(table, text), options.requireCurrent, findings);
         checkSourceList(text, table, findings, [&](std::string_view name, std::size_t offset) {
             bool regular = checkFrameFile(frames, name, offset, findings);
