@@ -2,8 +2,8 @@
 
 #include "binary_stream.h"
 #include "failure_message.h"
+#include "file_bytes.h"
 #include "list_fixes.h"
-#include "open_file.h"
 #include "replace_file.h"
 
 #include <cerrno>
@@ -14,20 +14,6 @@
 #include <vector>
 
 namespace {
-
-// Reads the file at `path` whole, in binary, into `bytes`; false when it
-// cannot be opened or read.
-bool readBytes(const std::string& path, std::string& bytes)
-{
-    OpenFile list{std::fopen(path.c_str(), "rb")};
-    if (!list.stream)
-        return false;
-    char block[1 << 16];
-    std::size_t got;
-    while ((got = std::fread(block, 1, sizeof block, list.stream)) > 0)
-        bytes.append(block, got);
-    return !std::ferror(list.stream);
-}
 
 int cannotWrite(std::FILE* err, const std::string& path, int error)
 {
@@ -47,7 +33,7 @@ int fixListFile(const std::string& path, const std::string& file, CheckedOutput&
     if (status.type() != std::filesystem::file_type::regular)
         return cannotWrite(err, path, EINVAL);
     std::string bytes;
-    if (!readBytes(path, bytes))
+    if (readFileBytes(path, bytes) != 0)
         return -1;
     const std::vector<ListFix> fixes = findListFixes(bytes);
     if (fixes.empty())

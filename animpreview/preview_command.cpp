@@ -3,6 +3,7 @@
 #include "checked_output.h"
 #include "definition_reader.h"
 #include "failure_message.h"
+#include "file_bytes.h"
 #include "frame_file_check.h"
 #include "frame_path.h"
 #include "frame_url.h"
@@ -54,26 +55,6 @@ struct Options {
 void print(std::FILE* stream, std::string_view text)
 {
     std::fwrite(text.data(), 1, text.size(), stream);
-}
-
-// Reads the whole file; false with the errno of the call that failed in `error`.
-bool readWholeFile(const std::string& path, std::string& bytes, int& error)
-{
-    errno = 0;
-    std::FILE* in = std::fopen(path.c_str(), "rb");
-    if (!in) {
-        error = errno;
-        return false;
-    }
-    char buffer[65536];
-    std::size_t got;
-    while ((got = std::fread(buffer, 1, sizeof buffer, in)) > 0)
-        bytes.append(buffer, got);
-    bool failed = std::ferror(in) != 0;
-    if (failed)
-        error = errno;
-    std::fclose(in);
-    return !failed;
 }
 
 int failure(std::FILE* err, const std::string& message)
@@ -163,8 +144,7 @@ int preview(const std::vector<std::string>& args, Options& options, CheckedOutpu
         return status;
 
     std::string bytes;
-    int readError = 0;
-    if (!readWholeFile(options.definition, bytes, readError)) {
+    if (int readError = readFileBytes(options.definition, bytes); readError != 0) {
         print(err, cannotMessage(programName, "read", options.definition, readError));
         return 2;
     }
