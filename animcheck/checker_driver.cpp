@@ -64,8 +64,6 @@ struct CheckOptions {
     bool fix = false;
 };
 
-void print(std::FILE* stream, std::string_view text) { std::fwrite(text.data(), 1, text.size(), stream); }
-
 // Reads the arguments into `options`; returns -1 to go on checking, or the
 // exit status when the run ends here (help, version, a usage error).
 int readOptions(const std::vector<std::string>& args, CheckOptions& options, CheckedOutput& out, std::FILE* err)
@@ -97,7 +95,7 @@ int checkList(const std::vector<std::string>& args, CheckOptions& options, Check
             return status;
     WholeFile source;
     if (int error = loadWholeFile(options.path.c_str(), source); error != 0) {
-        print(err, cannotMessage(programName, "read", options.path, error));
+        writeMessage(err, cannotMessage(programName, "read", options.path, error));
         return 2;
     }
     const std::string_view text(source.data, source.size);

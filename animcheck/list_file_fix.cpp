@@ -18,7 +18,7 @@ namespace {
 int cannotWrite(std::FILE* err, const std::string& path, int error)
 {
     std::string message = cannotMessage("animcheck", "write", path, error);
-    std::fwrite(message.data(), 1, message.size(), err);
+    writeMessage(err, message);
     return 2;
 }
 

@@ -40,11 +40,6 @@ struct Options {
     std::string definition; // empty: Def.txt in the list's folder
 };
 
-void print(std::FILE* stream, std::string_view text)
-{
-    std::fwrite(text.data(), 1, text.size(), stream);
-}
-
 // The definition file beside the list at `list`.
 std::string definitionBeside(const std::string& list)
 {
@@ -92,12 +87,12 @@ int compileAsAsked(const std::vector<std::string>& args, Options& options, Check
         options.definition = definitionBeside(options.list);
 
     if (leadToOneFile(options.definition, options.list)) {
-        print(err, std::string(programName) + ": the definition file " + quotedText(options.definition)
+        writeMessage(err, std::string(programName) + ": the definition file " + quotedText(options.definition)
                        + " would replace the source list " + quotedText(options.list) + "\n");
         return 1;
     }
     std::string message = failureMessage(compileSourceList(options.list, options.definition), options);
-    print(err, message);
+    writeMessage(err, message);
     return message.empty() ? 0 : 1;
 }
 

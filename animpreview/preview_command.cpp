@@ -52,14 +52,9 @@ struct Options {
     std::string page;   // empty: beside the definition file
 };
 
-void print(std::FILE* stream, std::string_view text)
-{
-    std::fwrite(text.data(), 1, text.size(), stream);
-}
-
 int failure(std::FILE* err, const std::string& message)
 {
-    print(err, std::string(programName) + ": " + message + "\n");
+    writeMessage(err, std::string(programName) + ": " + message + "\n");
     return 2;
 }
 
@@ -91,7 +86,7 @@ std::vector<PageFrame> lookUpFrames(const Definition& definition, const std::str
         if (fresh)
             known->second = frameFileWarning(frame.name, framePathAsBrowsed(pageFolder, path));
         if (!known->second.empty()) {
-            print(err, printableText(definitionName) + ":" + std::to_string(frame.line) + ":1: warning: "
+            writeMessage(err, printableText(definitionName) + ":" + std::to_string(frame.line) + ":1: warning: "
                            + known->second + "\n");
             anyMissing = true;
         }
@@ -145,13 +140,13 @@ int preview(const std::vector<std::string>& args, Options& options, CheckedOutpu
 
     std::string bytes;
     if (int readError = readFileBytes(options.definition, bytes); readError != 0) {
-        print(err, cannotMessage(programName, "read", options.definition, readError));
+        writeMessage(err, cannotMessage(programName, "read", options.definition, readError));
         return 2;
     }
     Definition definition;
     DefinitionError error;
     if (!readDefinition(bytes, definition, error)) {
-        print(err, printableText(options.definition) + ":" + std::to_string(error.line) + ":" + std::to_string(error.column)
+        writeMessage(err, printableText(options.definition) + ":" + std::to_string(error.line) + ":" + std::to_string(error.column)
                        + ": error: " + error.message + "\n");
         return 2;
     }
@@ -169,7 +164,7 @@ int preview(const std::vector<std::string>& args, Options& options, CheckedOutpu
     content.frames = lookUpFrames(definition, options.definition, pagePath, err, anyMissing);
     int writeError = 0;
     if (!writePage(pagePath.string(), content, writeError)) {
-        print(err, cannotMessage(programName, "write", pagePath.string(), writeError));
+        writeMessage(err, cannotMessage(programName, "write", pagePath.string(), writeError));
         return 2;
     }
     return anyMissing ? 1 : 0;

@@ -35,6 +35,6 @@ int finishOutput(std::string_view program, CheckedOutput& output, std::FILE* err
         return status;
     std::string message(program);
     message += ": cannot write standard output: " + systemReason(output.error) + "\n";
-    std::fwrite(message.data(), 1, message.size(), err);
+    writeMessage(err, message);
     return 2;
 }

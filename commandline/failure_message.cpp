@@ -12,13 +12,24 @@ std::string systemReason(int error)
 
 std::string cannotMessage(std::string_view program, std::string_view verb, std::string_view path, int error)
 {
+    return cannotMessage(program, verb, path, systemReason(error));
+}
+
+std::string cannotMessage(std::string_view program, std::string_view verb, std::string_view path,
+                          std::string_view reason)
+{
     std::string message(program);
     message += ": cannot ";
     message += verb;
     message += ' ';
     message += quotedText(path);
     message += ": ";
-    message += systemReason(error);
+    message += reason;
     message += '\n';
     return message;
+}
+
+void writeMessage(std::FILE* stream, std::string_view text)
+{
+    std::fwrite(text.data(), 1, text.size(), stream);
 }

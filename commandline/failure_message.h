@@ -2,6 +2,7 @@
 // PROGRAM: cannot VERB "PATH": REASON.
 #pragma once
 
+#include <cstdio>
 #include <string>
 #include <string_view>
 
@@ -12,3 +13,12 @@ std::string systemReason(int error);
 // Returns "PROGRAM: cannot VERB "PATH": REASON" and a line break, with PATH
 // quoted by quotedText and REASON the system's for `error`.
 std::string cannotMessage(std::string_view program, std::string_view verb, std::string_view path, int error);
+
+// The same message with the reason `reason` as given (one the system worded
+// otherwise, as a std::error_code's).
+std::string cannotMessage(std::string_view program, std::string_view verb, std::string_view path,
+                          std::string_view reason);
+
+// Writes the message `text` as it is on `stream` (standard error, mostly);
+// a write that fails leaves nothing more to tell.
+void writeMessage(std::FILE* stream, std::string_view text);

@@ -1,5 +1,6 @@
 #include "option_table.h"
 
+#include "failure_message.h"
 #include "printable_text.h"
 #include "project_version.h"
 
@@ -122,6 +123,6 @@ int answerCommandLine(const OptionTable& table, const CommandLine& line, Checked
         break;
     }
     std::string message = std::string(table.program) + ": " + line.error + "\n" + std::string(table.usage);
-    std::fwrite(message.data(), 1, message.size(), err);
+    writeMessage(err, message);
     return 2;
 }

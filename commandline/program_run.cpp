@@ -14,7 +14,7 @@ int runProgram(std::string_view program, std::FILE* out, std::FILE* err, const s
         status = body(output);
     } catch (const std::bad_alloc&) {
         std::string message = cannotMessage(program, "read", reading, ENOMEM);
-        std::fwrite(message.data(), 1, message.size(), err);
+        writeMessage(err, message);
     }
     return finishOutput(program, output, err, status);
 }

@@ -29,8 +29,7 @@ void skip(FrameFileSearch& search, std::string_view path, std::string_view why)
 // Tells that `path` cannot be read, for `error` (no such file when none is set).
 void fail(FrameFileSearch& search, std::string_view path, const std::error_code& error)
 {
-    std::string reason = error ? error.message() : systemReason(ENOENT);
-    search.failures.push_back(std::string(search.program) + ": cannot read " + quotedText(path) + ": " + reason + "\n");
+    search.failures.push_back(cannotMessage(search.program, "read", path, error ? error.message() : systemReason(ENOENT)));
 }
 
 // Takes the frame file written `path`.

@@ -1,6 +1,7 @@
 #include "frame_scan.h"
 
 #include "animation_names.h"
+#include "failure_message.h"
 #include "frame_files.h"
 #include "frame_runs.h"
 
@@ -8,8 +9,6 @@
 #include <system_error>
 
 namespace {
-
-void print(std::FILE* stream, std::string_view text) { std::fwrite(text.data(), 1, text.size(), stream); }
 
 // The current folder, generic form; empty when it cannot be told.
 std::string currentFolder()
@@ -30,13 +29,13 @@ int scanFrames(std::string_view program, const std::vector<std::string>& paths, 
         findFrameFiles(search, path);
     }
     for (const std::string& warning : search.skipped)
-        print(err, warning);
+        writeMessage(err, warning);
     for (const std::string& failure : search.failures)
-        print(err, failure);
+        writeMessage(err, failure);
     if (!search.failures.empty())
         return 2;
     if (search.files.empty()) {
-        print(err, std::string(program) + ": no frame file found\n");
+        writeMessage(err, std::string(program) + ": no frame file found\n");
         return 1;
     }
 
