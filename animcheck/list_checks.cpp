@@ -141,17 +141,6 @@ void settleWaitingSlip(ListWalk& walk, std::string_view next)
         reportTextOrder(walk);
 }
 
-// The line that starts at `at` in text[at, end), where each line ends with
-// "\n" (the last one at `end`); empty when at >= end.
-std::string_view lineAt(std::string_view text, std::size_t at, std::size_t end)
-{
-    if (at >= end)
-        return {};
-    const void* found = std::memchr(text.data() + at, '\n', end - at);
-    std::size_t lineEnd = found ? static_cast<std::size_t>(static_cast<const char*>(found) - text.data()) : end;
-    return text.substr(at, lineEnd - at);
-}
-
 // The frame name that `cursor` reads next, past tokens read as nothing;
 // empty when the run ends first.
 std::string_view nextFrameName(SourceCursor cursor)
@@ -171,7 +160,7 @@ void walkRun(ListWalk& walk, const FrameRun& run)
     const std::string_view text = walk.text;
     if (run.asLines) {
         for (std::size_t at = run.linesBegin; at < run.linesEnd;) {
-            std::string_view name = lineAt(text, at, run.linesEnd);
+            std::string_view name = runLineAt(text, at, run.linesEnd);
             settleFindings(walk.findings, at);
             if (toldOf(walk, at)) {
                 at += name.size() + 1;
@@ -180,7 +169,7 @@ void walkRun(ListWalk& walk, const FrameRun& run)
             addFrame(walk, name, at);
             at += name.size() + 1;
             if (slipWaiting(walk.order))
-                settleWaitingSlip(walk, lineAt(text, at, run.linesEnd));
+                settleWaitingSlip(walk, runLineAt(text, at, run.linesEnd));
         }
         return;
     }

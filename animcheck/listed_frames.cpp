@@ -2,7 +2,6 @@
 
 #include "source_cursor.h"
 
-#include <cstring>
 
 void forEachListedFrame(std::string_view text, const std::function<void(const ListedFrame&)>& onFrame)
 {
@@ -13,18 +12,15 @@ void forEachListedFrame(std::string_view text, const std::function<void(const Li
         FrameRun run = skipFrameNames(cursor);
         if (headers > 0 && run.asLines) {
             for (std::size_t at = run.linesBegin; at < run.linesEnd;) {
-                const void* found = std::memchr(text.data() + at, '\n', run.linesEnd - at);
-                std::size_t end = found ? static_cast<std::size_t>(static_cast<const char*>(found) - text.data())
-                                        : run.linesEnd;
-                std::string_view name = text.substr(at, end - at);
-                onFrame({name, name, at, headers - 1});
-                at = end + 1;
+                std::string_view name = runLineAt(text, at, run.linesEnd);
+                onFrame({name, at, headers - 1});
+                at += name.size() + 1;
             }
         } else if (headers > 0) {
             SourceCursor names = cursorOver(text, run);
             while (nextToken(names, token))
                 if (token.kind != TokenKind::empty)
-                    onFrame({token.name, token.text, token.offset, headers - 1});
+                    onFrame({token.name, token.offset, headers - 1});
         }
         if (!nextToken(cursor, token))
             break;

@@ -9,7 +9,6 @@
 // One frame name of the list.
 struct ListedFrame {
     std::string_view name;  // as the compiler keeps it: cut at a NUL byte
-    std::string_view text;  // the token as typed, up to the next blank
     std::size_t offset = 0; // where the token begins in the list
     std::size_t animation = 0; // the header it follows, counted from 0
 };

@@ -75,3 +75,7 @@ FrameRun skipFrameNames(SourceCursor& cursor);
 
 // A cursor over the tokens of `run` alone.
 SourceCursor cursorOver(std::string_view text, const FrameRun& run);
+
+// The line that starts at `at` of a run read as lines, text[at, end) where
+// end is its linesEnd: up to the next "\n", or to `end`; empty when at >= end.
+std::string_view runLineAt(std::string_view text, std::size_t at, std::size_t end);
