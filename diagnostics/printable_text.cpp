@@ -113,7 +113,11 @@ std::string printableText(std::string_view text)
 
 std::string quotedText(std::string_view text)
 {
-    return '"' + printableText(text) + '"';
+    std::string quoted = "\"";
+    quoted.reserve(text.size() + 2);
+    appendPrintable(quoted, text);
+    quoted += '"';
+    return quoted;
 }
 
 std::string controlEscapedText(std::string_view text)

@@ -4,9 +4,5 @@
 
 std::string quotedToken(std::string_view token)
 {
-    std::string quoted = "\"";
-    quoted.reserve(token.size() + 2);
-    appendPrintable(quoted, token);
-    quoted += '"';
-    return quoted;
+    return quotedText(token);
 }
