@@ -1,6 +1,7 @@
 #include "frame_files.h"
 
 #include "failure_message.h"
+#include "image_size.h"
 #include "printable_text.h"
 #include "source_cursor.h"
 
@@ -80,27 +81,12 @@ void walkFolder(FrameFileSearch& search, const std::string& folder)
         fs::file_type type = own == fs::file_type::symlink ? entry.status(error).type() : own;
         if (own == fs::file_type::directory)
             walkFolder(search, path);
-        else if (type == fs::file_type::regular && isImageName(name))
+        else if (type == fs::file_type::regular && isImageFileName(name))
             take(search, path);
     }
 }
 
 } // namespace
-
-bool isImageName(std::string_view name)
-{
-    std::size_t dot = name.rfind('.');
-    if (dot == std::string_view::npos)
-        return false;
-    std::string extension(name.substr(dot + 1));
-    for (char& c : extension)
-        if (c >= 'A' && c <= 'Z')
-            c = static_cast<char>(c - 'A' + 'a');
-    for (std::string_view image : {"png", "gif", "bmp", "jpg", "jpeg", "tga", "webp"})
-        if (extension == image)
-            return true;
-    return false;
-}
 
 void findFrameFiles(FrameFileSearch& search, const std::string& given)
 {
@@ -113,7 +99,7 @@ void findFrameFiles(FrameFileSearch& search, const std::string& given)
         walkFolder(search, path);
     else if (type != fs::file_type::regular)
         skip(search, given, "not a file or a folder");
-    else if (!isImageName(fs::path(path).filename().string()))
+    else if (!isImageFileName(fs::path(path).filename().string()))
         skip(search, given, "not an image file (.png .gif .bmp .jpg .jpeg .tga .webp)");
     else
         take(search, path);

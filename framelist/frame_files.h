@@ -16,10 +16,6 @@ struct FrameFileSearch {
     std::unordered_set<std::string> seen{}; // the files found so far, "." and ".." resolved
 };
 
-// Whether `name` (a file's name) ends with the extension of an image: .png
-// .gif .bmp .jpg .jpeg .tga .webp, in any case.
-bool isImageName(std::string_view name);
-
 // Adds the frame files at `path` to the search. A path that is a folder gives its image
 // files and those of its subfolders, in the byte order of their names at
 // each level, leaving out hidden entries (a name that begins with '.') and

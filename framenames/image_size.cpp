@@ -149,6 +149,11 @@ ImageFormat imageFormatOf(std::string_view name)
     return ImageFormat::none;
 }
 
+bool isImageFileName(std::string_view name)
+{
+    return imageFormatOf(name) != ImageFormat::none || endsWith(name, ".tga") || endsWith(name, ".webp");
+}
+
 std::string_view imageFormatName(ImageFormat format)
 {
     switch (format) {

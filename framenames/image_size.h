@@ -22,6 +22,10 @@ struct ImageSize {
 // .jpeg, in any case); none for any other name.
 ImageFormat imageFormatOf(std::string_view name);
 
+// Whether `name` ends with the extension of a frame's image: one of the
+// formats above, or .tga or .webp (whose size is not read), in any case.
+bool isImageFileName(std::string_view name);
+
 // The format's name as people write it: "PNG", "GIF", "BMP", "JPEG"; empty for none.
 std::string_view imageFormatName(ImageFormat format);
 

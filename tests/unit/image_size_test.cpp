@@ -108,4 +108,16 @@ TEST(ImageSize, TellsTheFormatByTheExtension)
     EXPECT_EQ(imageFormatName(ImageFormat::none), "");
 }
 
+// The frame images a folder is scanned for: the formats whose size is read,
+// and .tga and .webp too.
+TEST(ImageFileName, TellsAFramesImageByItsExtensionInAnyCase)
+{
+    const std::pair<const char*, bool> cases[] = {
+        {"a.png", true},  {"A.JPEG", true}, {".gif", true}, {"b.Bmp", true}, {"c.TGA", true},
+        {"d.webp", true}, {"e.txt", false}, {"png", false}, {"f.png.bak", false}, {"", false},
+    };
+    for (const auto& [name, image] : cases)
+        EXPECT_EQ(isImageFileName(name), image) << name;
+}
+
 } // namespace
