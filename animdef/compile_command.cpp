@@ -46,13 +46,6 @@ std::string definitionBeside(const std::string& list)
     return (std::filesystem::path(list).parent_path() / "Def.txt").string();
 }
 
-// Whether the paths lead to one file, whatever their spelling or links.
-bool leadToOneFile(const std::string& a, const std::string& b)
-{
-    FileIdentity first, second;
-    return fileIdentity(a, first) && fileIdentity(b, second) && sameFile(first, second);
-}
-
 // The message of a failed compilation of `options`' files.
 std::string failureMessage(const CompileOutcome& outcome, const Options& options)
 {

@@ -1,6 +1,7 @@
 #include "compiler_driver.h"
 
 #include "definition_file_writer.h"
+#include "file_identity.h"
 #include "file_stamp.h"
 #include "messages.h"
 #include "open_file.h"
@@ -11,11 +12,8 @@
 #include <cerrno>
 #include <cstdint>
 #include <cstdio>
-#include <filesystem>
 #include <new>
 #include <string>
-#include <string_view>
-#include <system_error>
 
 namespace {
 
@@ -36,14 +34,11 @@ CompileOutcome compile(const std::string& listPath, const std::string& definitio
         return failed(CompileFailure::listUnreadable, errno);
     const FileStamp listStamp = stampOf(list.stream);
     SourceBlocks source = blocksOf(list.stream);
-    std::error_code unknown;
-    std::uintmax_t listSize = std::filesystem::file_size(listPath, unknown);
-    if (unknown)
-        listSize = 0;
+    const std::uintmax_t listSize = listStamp.known ? listStamp.size : 0;
     // A definition file that is the list itself, under a second name, is
     // written in place, and the list is copied to a temporary file for the writing.
-    bool sameFile = std::filesystem::equivalent(listPath, definitionPath, unknown) && !unknown;
-    bool inPlace = sameFile || replacesInPlace(definitionPath);
+    const bool listIsDefinition = leadToOneFile(listPath, definitionPath);
+    bool inPlace = listIsDefinition || replacesInPlace(definitionPath);
 
     // One reading when the file is replaced through a temporary file: the
     // names go out as they are read. Else the list is read for the table
@@ -61,7 +56,7 @@ CompileOutcome compile(const std::string& listPath, const std::string& definitio
             return failed(CompileFailure::definitionUnwritable, errno);
         written = outcome == WriteOutcome::written;
     } else {
-        source.keepBytes |= sameFile;
+        source.keepBytes |= listIsDefinition;
         table = readSourceList(source);
     }
     if (table.unreadable)

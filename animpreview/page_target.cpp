@@ -19,8 +19,7 @@ bool holdsPageMark(std::string_view head)
 
 std::string pageTargetProblem(const std::string& page, const std::string& definition)
 {
-    FileIdentity pageFile, definitionFile;
-    if (fileIdentity(page, pageFile) && fileIdentity(definition, definitionFile) && sameFile(pageFile, definitionFile))
+    if (leadToOneFile(page, definition))
         return "the page " + quotedText(page) + " would replace the definition file";
 
     std::error_code error;

@@ -8,7 +8,6 @@
 #include "source_place.h"
 
 #include <cstddef>
-#include <cstdint>
 #include <string_view>
 #include <vector>
 

@@ -68,3 +68,9 @@ bool sameFile(const FileIdentity& a, const FileIdentity& b)
 {
     return a.volume == b.volume && a.file == b.file;
 }
+
+bool leadToOneFile(const std::string& a, const std::string& b)
+{
+    FileIdentity first, second;
+    return fileIdentity(a, first) && fileIdentity(b, second) && sameFile(first, second);
+}

@@ -19,3 +19,7 @@ bool fileIdentity(const std::string& path, FileIdentity& identity);
 
 // Whether the two identities are those of one file.
 bool sameFile(const FileIdentity& a, const FileIdentity& b);
+
+// Whether the paths `a` and `b` both lead to one existing file, whatever
+// their spelling or links; false when either leads to none.
+bool leadToOneFile(const std::string& a, const std::string& b);
