@@ -77,19 +77,35 @@ std::string temporaryName(const std::string& path, int attempt)
     return path.substr(0, start) + cutAtCharacter(path.substr(start), longestName - suffix.size()) + suffix;
 }
 
+// How a file is replaced, as far as its attributes tell: refused (a folder
+// or a read-only file; errno tells which), in place (a link or a file of
+// several names) or, where the folder takes a new file, through a
+// temporary file.
+enum class ReplacementWay { refused, inPlace, temporaryIfAllowed };
+
+ReplacementWay replacementWay(const std::string& path)
+{
+    DWORD attributes = GetFileAttributesA(path.c_str());
+    if (attributes == INVALID_FILE_ATTRIBUTES)
+        return ReplacementWay::temporaryIfAllowed;
+    if (attributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_READONLY)) {
+        errno = (attributes & FILE_ATTRIBUTE_DIRECTORY) ? EISDIR : EACCES;
+        return ReplacementWay::refused;
+    }
+    if ((attributes & FILE_ATTRIBUTE_REPARSE_POINT) || linkCount(path) > 1)
+        return ReplacementWay::inPlace;
+    return ReplacementWay::temporaryIfAllowed;
+}
+
 } // namespace
 
 std::FILE* beginReplacement(FileReplacement& replacement, const std::string& path)
 {
     replacement = FileReplacement{path, nullptr, path, {}};
-    DWORD attributes = GetFileAttributesA(path.c_str());
-    bool exists = attributes != INVALID_FILE_ATTRIBUTES;
-    if (exists && (attributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_READONLY))) {
-        errno = (attributes & FILE_ATTRIBUTE_DIRECTORY) ? EISDIR : EACCES;
+    const ReplacementWay way = replacementWay(path);
+    if (way == ReplacementWay::refused)
         return nullptr;
-    }
-    // A link (reparse point) or a file of several names is written in place.
-    bool inPlace = exists && ((attributes & FILE_ATTRIBUTE_REPARSE_POINT) || linkCount(path) > 1);
+    bool inPlace = way == ReplacementWay::inPlace;
     for (int attempt = 0; !inPlace && attempt < 100; ++attempt) {
         std::string name = temporaryName(path, attempt);
         // Shared for deletion, so that the console's handler can remove it while it is open.
@@ -122,12 +138,9 @@ std::FILE* beginReplacement(FileReplacement& replacement, const std::string& pat
 
 bool replacesInPlace(const std::string& path)
 {
-    DWORD attributes = GetFileAttributesA(path.c_str());
-    bool exists = attributes != INVALID_FILE_ATTRIBUTES;
-    if (exists && (attributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_READONLY)))
-        return false;
-    if (exists && ((attributes & FILE_ATTRIBUTE_REPARSE_POINT) || linkCount(path) > 1))
-        return true;
+    const ReplacementWay way = replacementWay(path);
+    if (way != ReplacementWay::temporaryIfAllowed)
+        return way == ReplacementWay::inPlace;
     // Whether the folder takes a new file, as the temporary file would be.
     std::string probe = path + "." + std::to_string(GetCurrentProcessId()) + "-probe.tmp";
     HANDLE file = CreateFileA(probe.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
@@ -203,6 +216,30 @@ std::string temporaryName(const std::string& folder, const std::string& target)
     return folder + "/." + cutAtCharacter(target.substr(target.find_last_of('/') + 1), room) + ".XXXXXX";
 }
 
+// How the file `target` (links followed) is replaced: refused (it cannot
+// be looked up, is a folder or may not be written; errno tells why), in
+// place (mustWriteInPlace, or a new file in a folder that takes no other),
+// or through a temporary file. `old` and `exists` tell what stands there.
+enum class ReplacementWay { refused, inPlace, temporary };
+
+ReplacementWay replacementWay(const std::string& target, struct stat& old, bool& exists)
+{
+    exists = stat(target.c_str(), &old) == 0;
+    if (!exists && errno != ENOENT)
+        return ReplacementWay::refused;
+    // The rename would bypass the file's own permissions: check them here.
+    if (exists && S_ISDIR(old.st_mode)) {
+        errno = EISDIR;
+        return ReplacementWay::refused;
+    }
+    if (exists && access(target.c_str(), W_OK) != 0)
+        return ReplacementWay::refused;
+    std::string folder = folderOf(target);
+    if ((exists && mustWriteInPlace(old, folder)) || (!exists && access(folder.c_str(), W_OK | X_OK) != 0))
+        return ReplacementWay::inPlace;
+    return ReplacementWay::temporary;
+}
+
 // The mode a plain create gives a new file.
 mode_t createMode()
 {
@@ -220,21 +257,17 @@ std::FILE* beginReplacement(FileReplacement& replacement, const std::string& pat
     if (target.empty())
         return nullptr;
     struct stat old;
-    bool exists = stat(target.c_str(), &old) == 0;
-    if (!exists && errno != ENOENT)
+    bool exists = false;
+    switch (replacementWay(target, old, exists)) {
+    case ReplacementWay::refused:
         return nullptr;
-    // The rename would bypass the file's own permissions: check them here.
-    if (exists && S_ISDIR(old.st_mode)) {
-        errno = EISDIR;
-        return nullptr;
-    }
-    if (exists && access(target.c_str(), W_OK) != 0)
-        return nullptr;
-    std::string folder = folderOf(target);
-    if ((exists && mustWriteInPlace(old, folder)) || (!exists && access(folder.c_str(), W_OK | X_OK) != 0))
+    case ReplacementWay::inPlace:
         return replacement.stream = std::fopen(target.c_str(), "w");
+    case ReplacementWay::temporary:
+        break;
+    }
 
-    std::string name = temporaryName(folder, target);
+    std::string name = temporaryName(folderOf(target), target);
     holdInterrupts();
     int descriptor = mkstemp(name.data());
     if (descriptor >= 0)
@@ -261,9 +294,8 @@ bool replacesInPlace(const std::string& path)
     if (target.empty())
         return false;
     struct stat old;
-    if (stat(target.c_str(), &old) != 0)
-        return errno == ENOENT && access(folderOf(target).c_str(), W_OK | X_OK) != 0;
-    return !S_ISDIR(old.st_mode) && access(target.c_str(), W_OK) == 0 && mustWriteInPlace(old, folderOf(target));
+    bool exists = false;
+    return replacementWay(target, old, exists) == ReplacementWay::inPlace;
 }
 
 #endif
