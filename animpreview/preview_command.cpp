@@ -77,20 +77,28 @@ std::vector<PageFrame> lookUpFrames(const Definition& definition, const std::str
     fs::path definitionPath{definitionName};
     fs::path definitionFolder = fs::absolute(definitionPath, noPath).parent_path();
     fs::path pageFolder = fs::absolute(pagePath, noPath).parent_path();
-    std::map<std::string, std::string> warnings;
+    // Each name's address and warning, made once however often it stands.
+    struct LookedUp {
+        std::string url;
+        std::string warning;
+    };
+    std::map<std::string, LookedUp> names;
     std::vector<PageFrame> frames;
     anyMissing = false;
     for (const DefinitionFrame& frame : definition.frames) {
-        std::string path = framePathFromPage(frame.name, definitionFolder, pageFolder);
-        auto [known, fresh] = warnings.try_emplace(frame.name);
-        if (fresh)
-            known->second = frameFileWarning(frame.name, framePathAsBrowsed(pageFolder, path));
-        if (!known->second.empty()) {
+        auto [known, fresh] = names.try_emplace(frame.name);
+        LookedUp& name = known->second;
+        if (fresh) {
+            std::string path = framePathFromPage(frame.name, definitionFolder, pageFolder);
+            name.url = frameUrl(path);
+            name.warning = frameFileWarning(frame.name, framePathAsBrowsed(pageFolder, path));
+        }
+        if (!name.warning.empty()) {
             writeMessage(err, printableText(definitionName) + ":" + std::to_string(frame.line) + ":1: warning: "
-                           + known->second + "\n");
+                           + name.warning + "\n");
             anyMissing = true;
         }
-        frames.push_back({frame.name, frameUrl(path), known->second.empty()});
+        frames.push_back({frame.name, name.url, name.warning.empty()});
     }
     return frames;
 }
