@@ -420,9 +420,10 @@ if (typeof document === "object") (function () {
     followInAddress(player);
   }
 
+  // Stops the player on its frame k, counted round its frames, and the
+  // address follows.
   function goTo(player, k) {
-    pause(player);
-    show(player, (k % player.count + player.count) % player.count);
+    stopAt(player, k);
     followInAddress(player);
   }
 
