@@ -16,6 +16,11 @@ struct CheckedOutput {
 // write has failed nothing more is written.
 void writeOutput(CheckedOutput& output, std::string_view text);
 
+// Keeps, as the first failed write, the errno of a write to the stream that
+// just failed (EIO when the call left errno unset), for a writer that writes
+// to the stream itself; a write that failed before stays the one kept.
+void noteFailedWrite(CheckedOutput& output);
+
 // Flushes the stream and returns `status`; when a write to it failed, the
 // flush included, writes "PROGRAM: cannot write standard output: REASON" on
 // `err` and returns 2.

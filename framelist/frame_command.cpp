@@ -89,7 +89,7 @@ int listNames(const CommandLine& line, CheckedOutput& out)
         numbers.width = readNumberArgument(optionValue(optionTable, line, "--width")).value;
     errno = 0;
     if (!writeFrameNames(out.stream, line.operands[0], numbers, line.operands[2]))
-        out.error = errno != 0 ? errno : EIO;
+        noteFailedWrite(out);
     return 0;
 }
 
