@@ -17,13 +17,6 @@ NumberedName cutNumberedName(std::string_view name)
     return {name, name.substr(0, begin), name.substr(begin, end - begin), name.substr(end), name.substr(begin)};
 }
 
-bool followsAsText(const NumberedName& last, const NumberedName& next)
-{
-    if (last.digits.empty() || next.digits.empty() || last.prefix != next.prefix || last.suffix != next.suffix)
-        return false;
-    return last.rest < next.rest;
-}
-
 int compareNumbers(std::string_view a, std::string_view b)
 {
     while (a.size() > 1 && a[0] == '0')

@@ -18,8 +18,13 @@ NumberedName cutNumberedName(std::string_view name);
 // Whether `next` carries on the run of numbered names that `last` ends, as
 // text: both hold a number, between the same prefix and suffix, and `next`
 // comes after `last` as text (which, past the shared prefix, is the number
-// and the suffix).
-bool followsAsText(const NumberedName& last, const NumberedName& next);
+// and the suffix). Inline: the text-order check asks it of every frame name.
+inline bool followsAsText(const NumberedName& last, const NumberedName& next)
+{
+    if (last.digits.empty() || next.digits.empty() || last.prefix != next.prefix || last.suffix != next.suffix)
+        return false;
+    return last.rest < next.rest;
+}
 
 // Compares two runs of decimal digits as numbers, leading zeros aside, of
 // any length: below zero, zero or above zero.

@@ -204,12 +204,3 @@ SourceCursor cursorOver(std::string_view text, const FrameRun& run)
 {
     return SourceCursor{text.substr(0, run.end), run.begin, false};
 }
-
-std::string_view runLineAt(std::string_view text, std::size_t at, std::size_t end)
-{
-    if (at >= end)
-        return {};
-    const void* found = std::memchr(text.data() + at, '\n', end - at);
-    std::size_t lineEnd = found ? static_cast<std::size_t>(static_cast<const char*>(found) - text.data()) : end;
-    return text.substr(at, lineEnd - at);
-}

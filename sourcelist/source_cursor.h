@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <string_view>
 
 // Whether `c` separates tokens: the C locale's white space (blank, tab, line
@@ -78,4 +79,12 @@ SourceCursor cursorOver(std::string_view text, const FrameRun& run);
 
 // The line that starts at `at` of a run read as lines, text[at, end) where
 // end is its linesEnd: up to the next "\n", or to `end`; empty when at >= end.
-std::string_view runLineAt(std::string_view text, std::size_t at, std::size_t end);
+// Inline: the checker's walk takes every line of a list through it.
+inline std::string_view runLineAt(std::string_view text, std::size_t at, std::size_t end)
+{
+    if (at >= end)
+        return {};
+    const void* found = std::memchr(text.data() + at, '\n', end - at);
+    std::size_t lineEnd = found ? static_cast<std::size_t>(static_cast<const char*>(found) - text.data()) : end;
+    return text.substr(at, lineEnd - at);
+}
