@@ -1,5 +1,6 @@
 #include "printable_text.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -81,26 +82,41 @@ std::size_t plainEnd(std::string_view text, std::size_t at)
     return at;
 }
 
+// Where the run of characters that start at `at` and are shown as they are
+// ends: at the end of `text` or at the first byte shown escaped.
+std::size_t asTypedEnd(std::string_view text, std::size_t at)
+{
+    for (;;) {
+        if ((at = plainEnd(text, at)) == text.size())
+            return at;
+        std::uint32_t codePoint = 0;
+        const std::size_t length = utf8Sequence(text, at, codePoint);
+        if (length == 0 || hidden(codePoint))
+            return at;
+        at += length;
+    }
+}
+
 } // namespace
 
 void appendPrintable(std::string& shown, std::string_view text)
 {
     std::size_t at = 0;
     while (at < text.size()) {
-        std::size_t plain = plainEnd(text, at);
-        shown.append(text, at, plain - at);
-        if ((at = plain) == text.size())
+        const std::size_t typed = asTypedEnd(text, at);
+        shown.append(text, at, typed - at);
+        if ((at = typed) == text.size())
             break;
         std::uint32_t codePoint = 0;
-        std::size_t length = utf8Sequence(text, at, codePoint);
-        if (length == 0)
-            appendEscaped(shown, text.substr(at, 1)), length = 1;
-        else if (hidden(codePoint))
-            appendEscaped(shown, text.substr(at, length));
-        else
-            shown.append(text, at, length);
+        const std::size_t length = std::max<std::size_t>(utf8Sequence(text, at, codePoint), 1);
+        appendEscaped(shown, text.substr(at, length));
         at += length;
     }
+}
+
+std::size_t shownAsTypedLength(std::string_view text)
+{
+    return asTypedEnd(text, 0);
 }
 
 std::string printableText(std::string_view text)
@@ -111,12 +127,18 @@ std::string printableText(std::string_view text)
     return shown;
 }
 
+void appendQuoted(std::string& shown, std::string_view text)
+{
+    shown += '"';
+    appendPrintable(shown, text);
+    shown += '"';
+}
+
 std::string quotedText(std::string_view text)
 {
-    std::string quoted = "\"";
+    std::string quoted;
     quoted.reserve(text.size() + 2);
-    appendPrintable(quoted, text);
-    quoted += '"';
+    appendQuoted(quoted, text);
     return quoted;
 }
 

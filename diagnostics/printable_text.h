@@ -2,6 +2,7 @@
 // never act on the terminal, break the message's line or reorder it.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -13,11 +14,18 @@
 // truncated sequence, a surrogate or a code point beyond U+10FFFF.
 void appendPrintable(std::string& shown, std::string_view text);
 
+// Returns the length of the longest start of `text` that appendPrintable
+// shows as it is: text.size() when `text` holds nothing it escapes.
+std::size_t shownAsTypedLength(std::string_view text);
+
 // Returns `text` as appendPrintable shows it.
 std::string printableText(std::string_view text);
 
-// Returns printableText(`text`) between double quotes: how a message shows a
-// path or an argument.
+// Appends `text` to `shown` between double quotes, shown as appendPrintable
+// shows it: how a message shows a path, an argument or a token of a file.
+void appendQuoted(std::string& shown, std::string_view text);
+
+// Returns `text` as appendQuoted shows it.
 std::string quotedText(std::string_view text);
 
 // Returns `text` with only its control bytes (below 0x20, and 0x7F) written

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
 
@@ -48,6 +49,9 @@ TEST(PrintableText, ShowsUtf8AsTypedAndEscapesWhatCouldActOrReorder)
         EXPECT_EQ(printableText(c.text), c.shown) << c.text;
         EXPECT_EQ(quotedText(c.text), '"' + c.shown + '"') << c.text;
         EXPECT_EQ(quotedToken(c.text), '"' + c.shown + '"') << c.text;
+        // Shown as typed up to the first byte it escapes.
+        const auto typed = std::mismatch(c.text.begin(), c.text.end(), c.shown.begin(), c.shown.end()).first;
+        EXPECT_EQ(shownAsTypedLength(c.text), static_cast<std::size_t>(typed - c.text.begin())) << c.text;
     }
 }
 
@@ -65,6 +69,7 @@ TEST(PrintableText, TellsEachLoneByteWhereverItStandsInALongText)
             std::string text = plain;
             text[at] = byte;
             EXPECT_EQ(printableText(text), plain.substr(0, at) + shown + plain.substr(at + 1)) << value << " at " << at;
+            EXPECT_EQ(shownAsTypedLength(text), shown.size() == 1 ? text.size() : at) << value << " at " << at;
         }
     }
 }
