@@ -2,15 +2,17 @@
 
 #include "frame_order.h"
 #include "header_number.h"
-#include "quoted_token.h"
+#include "printable_text.h"
 #include "source_cursor.h"
 #include "source_place.h"
 #include "utf16_list.h"
 
 #include <array>
+#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <initializer_list>
 #include <string>
 #include <unordered_map>
 
@@ -34,10 +36,43 @@ struct ListWalk {
     std::array<std::size_t, 2> toldOf{std::string_view::npos, std::string_view::npos};
 };
 
-void report(ListWalk& walk, std::size_t offset, std::string_view check, std::string message,
+// A piece of a finding's message: words as they are, or a token of the
+// list, quoted as quotedToken quotes it.
+struct Piece {
+    Piece(std::string_view words) : text(words) {}
+    Piece(const char* words) : text(words) {}
+    std::string_view text;
+    bool quoted = false;
+};
+
+Piece quoted(std::string_view token)
+{
+    Piece piece(token);
+    piece.quoted = true;
+    return piece;
+}
+
+// The message made of `pieces`, built in one string.
+std::string message(std::initializer_list<Piece> pieces)
+{
+    std::size_t size = 0;
+    for (const Piece& piece : pieces)
+        size += piece.text.size() + (piece.quoted ? 2 : 0);
+    std::string made;
+    made.reserve(size);
+    for (const Piece& piece : pieces) {
+        if (piece.quoted)
+            appendQuoted(made, piece.text);
+        else
+            made += piece.text;
+    }
+    return made;
+}
+
+void report(ListWalk& walk, std::size_t offset, std::string_view check, std::initializer_list<Piece> pieces,
             Severity severity = Severity::warning)
 {
-    queueFinding(walk.findings, FindingSource::list, {offset, severity, std::move(message), check});
+    queueFinding(walk.findings, FindingSource::list, {offset, severity, message(pieces), check});
 }
 
 // The animation being read; null before the first header.
@@ -48,22 +83,22 @@ const AnimRecord* currentAnimation(const ListWalk& walk)
     return &walk.table.records[walk.headers - 1];
 }
 
-// What the rest of a token becomes once a number has taken its start.
-std::string becomes(std::string_view rest)
+// What the rest of a token, `rest`, becomes once a number has taken its start.
+std::string_view becomes(std::string_view rest)
 {
     if (rest[0] == '#')
-        return quotedToken(rest) + " becomes a header";
+        return " becomes a header";
     if (rest[0] == '\0')
-        return quotedToken(rest) + " is read as nothing";
-    return quotedToken(rest) + " becomes a frame name";
+        return " is read as nothing";
+    return " becomes a frame name";
 }
 
 void reportEmptyAnimation(ListWalk& walk)
 {
     const AnimRecord* animation = currentAnimation(walk);
     if (animation && animation->last < animation->first)
-        report(walk, animation->offset, "empty-animation", "animation " + quotedToken(animation->name)
-                                            + " has no frame name after its header; its ANIM range is empty");
+        report(walk, animation->offset, "empty-animation",
+               {"animation ", quoted(animation->name), " has no frame name after its header; its ANIM range is empty"});
 }
 
 void reportTextOrder(ListWalk& walk)
@@ -72,9 +107,9 @@ void reportTextOrder(ListWalk& walk)
     if (!animation)
         return;
     const TextOrderScan& order = walk.order;
-    report(walk, order.slipAt, "text-order", "frames of animation " + quotedToken(animation->name)
-                                   + " are in text order, not numeric order: " + quotedToken(order.slip)
-                                   + " comes after " + quotedToken(order.before));
+    report(walk, order.slipAt, "text-order",
+           {"frames of animation ", quoted(animation->name), " are in text order, not numeric order: ",
+            quoted(order.slip), " comes after ", quoted(order.before)});
 }
 
 // Whether the token at `offset` is one that a finding of the last header
@@ -91,15 +126,18 @@ void readHeader(ListWalk& walk, const SourceToken& token, bool emptyName)
     walk.order = {};
     ++walk.headers;
     if (token.name.size() + 1 < token.text.size())
-        report(walk, token.offset, "nul-byte", "header " + quotedToken(token.text) + " holds a NUL byte; its name is cut to "
-                                       + quotedToken(token.name));
+        report(walk, token.offset, "nul-byte",
+               {"header ", quoted(token.text), " holds a NUL byte; its name is cut to ", quoted(token.name)});
     auto [first, isNew] = walk.firstLines.try_emplace(token.name, 0);
     std::int64_t line = advancePlace(walk.places, walk.text, 0, token.offset).line;
     if (isNew)
         first->second = line;
-    else if (!emptyName)
-        report(walk, token.offset, "duplicate-name", "animation name " + quotedToken(token.name) + " is used a second time; it was first used on line "
-                                       + std::to_string(first->second));
+    else if (!emptyName) {
+        char digits[24];
+        const std::string_view firstLine(digits, std::to_chars(digits, digits + sizeof digits, first->second).ptr - digits);
+        report(walk, token.offset, "duplicate-name",
+               {"animation name ", quoted(token.name), " is used a second time; it was first used on line ", firstLine});
+    }
     walk.header = token;
 }
 
@@ -108,12 +146,15 @@ void readNumber(ListWalk& walk, const SourceToken& token)
     std::string_view number = token.text.substr(0, token.numberLength);
     if (token.numberLength < token.text.size()) {
         walk.toldOf[0] = token.offset + token.numberLength;
-        report(walk, token.offset, "cut-number", "number " + quotedToken(token.text) + " stops inside its token: the number is read as "
-                                       + quotedToken(number) + " and " + becomes(token.text.substr(token.numberLength)));
+        const std::string_view rest = token.text.substr(token.numberLength);
+        report(walk, token.offset, "cut-number",
+               {"number ", quoted(token.text), " stops inside its token: the number is read as ", quoted(number), " and ",
+                quoted(rest), becomes(rest)});
     }
     if (std::isinf(token.value))
-        report(walk, token.offset, "number-range", "number " + quotedToken(number) + " is beyond the range of single precision; it becomes "
-                                       + (token.value < 0 ? "-inf" : "inf"));
+        report(walk, token.offset, "number-range",
+               {"number ", quoted(number), " is beyond the range of single precision; it becomes ",
+                token.value < 0 ? "-inf" : "inf"});
 }
 
 // Takes the frame name `name`, which stands at `offset`.
@@ -121,8 +162,8 @@ void addFrame(ListWalk& walk, std::string_view name, std::size_t offset)
 {
     if (walk.headers == 0) {
         if (offset == walk.table.strayFrameOffset && walk.table.strayFrameLine > 0)
-            report(walk, offset, "stray-frame", "frame name " + quotedToken(walk.table.strayFrame)
-                                     + " comes before the first header; animdef refuses the list",
+            report(walk, offset, "stray-frame",
+                   {"frame name ", quoted(walk.table.strayFrame), " comes before the first header; animdef refuses the list"},
                    Severity::error);
         return;
     }
@@ -180,12 +221,13 @@ void walkRun(ListWalk& walk, const FrameRun& run)
         if (toldOf(walk, token.offset))
             continue;
         if (token.kind == TokenKind::empty) {
-            report(walk, token.offset, "nul-byte", "token " + quotedToken(token.text) + " begins with a NUL byte; it is read as nothing");
+            report(walk, token.offset, "nul-byte",
+                   {"token ", quoted(token.text), " begins with a NUL byte; it is read as nothing"});
             continue;
         }
         if (token.name.size() < token.text.size())
-            report(walk, token.offset, "nul-byte", "frame name " + quotedToken(token.text) + " holds a NUL byte; it is cut to "
-                                           + quotedToken(token.name));
+            report(walk, token.offset, "nul-byte",
+                   {"frame name ", quoted(token.text), " holds a NUL byte; it is cut to ", quoted(token.name)});
         addFrame(walk, token.name, token.offset);
         if (slipWaiting(walk.order))
             settleWaitingSlip(walk, nextFrameName(names));
@@ -194,8 +236,8 @@ void walkRun(ListWalk& walk, const FrameRun& run)
 
 void reportMissingNumber(ListWalk& walk)
 {
-    report(walk, walk.header.offset, "missing-number", "header " + quotedToken(walk.header.text)
-                                         + " has no number after it; the animation's number becomes 0");
+    report(walk, walk.header.offset, "missing-number",
+           {"header ", quoted(walk.header.text), " has no number after it; the animation's number becomes 0"});
 }
 
 // Reads the next token of `cursor` into `word`; returns whether it is a frame
@@ -217,16 +259,15 @@ bool reportEmptyHeader(ListWalk& walk, const SourceToken& header, SourceCursor c
     if (header.text != "#" || !wordOnTheLine(walk.text, header.offset, cursor, name))
         return false;
     walk.toldOf[0] = name.offset;
-    std::string words = quotedToken(name.text);
+    constexpr std::string_view says = "header \"#\" has an empty name: a blank follows the '#', so ";
     if (wordOnTheLine(walk.text, header.offset, cursor, number)
         && parseHeaderNumber(number.text).length == number.text.size()) {
         walk.toldOf[1] = number.offset;
-        words += " and " + quotedToken(number.text) + " become frame names";
+        report(walk, header.offset, "empty-header",
+               {says, quoted(name.text), " and ", quoted(number.text), " become frame names"});
     } else {
-        words += " becomes a frame name";
+        report(walk, header.offset, "empty-header", {says, quoted(name.text), " becomes a frame name"});
     }
-    report(walk, header.offset, "empty-header",
-           "header \"#\" has an empty name: a blank follows the '#', so " + words);
     return true;
 }
 
@@ -237,7 +278,7 @@ void checkSourceList(std::string_view text, const AnimTable& table, FindingQueue
     // The compiler's own steps: a run of frame names, a header, its number.
     ListWalk walk{text, table, findings, onFrame};
     if (isUtf16Text(text)) {
-        report(walk, 0, "utf16-list", "the list is UTF-16 text; save it as UTF-8", Severity::error);
+        report(walk, 0, "utf16-list", {"the list is UTF-16 text; save it as UTF-8"}, Severity::error);
         flushFindings(findings);
         return;
     }
