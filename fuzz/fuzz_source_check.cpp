@@ -8,8 +8,8 @@
 // a finding before them tells of. The findings come in the order of their
 // places, the frame files' after the list's own at one place, while the
 // checker holds at most five at once. Every finding prints as one line of
-// printable UTF-8: shown again, it is unchanged, so it holds no control
-// byte, bidirectional control or invalid sequence. Each finding is checked
+// printable UTF-8: every character of it is shown as it is, so it holds
+// no control byte, bidirectional control or invalid sequence. Each finding is checked
 // as it comes, and none is kept.
 #include "finding.h"
 #include "finding_queue.h"
@@ -30,17 +30,23 @@
 
 namespace {
 
+// The check's buffers, kept from input to input: emptied for each, they
+// hold their room, so that the check allocates little of its own.
+struct CheckBuffers {
+    std::vector<std::size_t> cutNumbers;   // where the cut-number findings stand, in order
+    std::vector<std::size_t> emptyHeaders; // where the empty-header findings stand, in order
+    std::vector<std::size_t> frameOffsets; // the frames whose file findings are still to come, in order
+    std::string line;                      // the last finding, as printed
+};
+
 // What is known of the findings handed on so far.
 struct FindingsSeen {
+    CheckBuffers& kept;
     std::size_t count = 0;
     std::size_t errors = 0;
-    std::size_t fileFindings = 0;             // the frame files' findings, in order
+    std::size_t fileFindings = 0; // the file findings of the frames in kept.frameOffsets that came
     std::size_t lastOffset = 0;
     bool lastOfAFile = false;
-    std::vector<std::size_t> cutNumbers{};    // where the cut-number findings stand, in order
-    std::vector<std::size_t> emptyHeaders{};  // where the empty-header findings stand, in order
-    std::string line{};                       // the last finding, as printed
-    std::string shownAgain{};                 // that line shown again as printable text
     PlaceCounter places{};
 };
 
@@ -83,12 +89,90 @@ void passToldOf(CursorFrames& frames, const SourceToken& token, const FindingsSe
 {
     const SourceToken& before = frames.before;
     const bool restOfANumber = before.kind == TokenKind::number && token.offset == before.offset + before.numberLength
-                            && foundAt(seen.cutNumbers, before.offset);
+                            && foundAt(seen.kept.cutNumbers, before.offset);
     const bool wordOfAnEmptyName = before.kind == TokenKind::header && frames.afterHeader <= 2
-                                && foundAt(seen.emptyHeaders, before.offset);
+                                && foundAt(seen.kept.emptyHeaders, before.offset);
     require(restOfANumber || wordOfAnEmptyName,
             "the checker's frame names are the cursor's, in order, where they stand, but for those a finding tells of");
     ++frames.toldOf;
+}
+
+// One input's check, which the checker's two hooks share.
+struct InputCheck {
+    std::string_view input;
+    const AnimTable& compiled;
+    bool utf16;
+    FindingsSeen seen;
+    CursorFrames cursorFrames;
+    std::size_t frames = 0;
+};
+
+// Checks `finding`, the next the checker hands on.
+void checkFinding(InputCheck& check, const Finding& finding)
+{
+    FindingsSeen& seen = check.seen;
+    std::vector<std::size_t>& frameOffsets = seen.kept.frameOffsets;
+    const bool ofAFile = finding.message.rfind("frame file ", 0) == 0;
+    if (seen.count > 0) {
+        require(seen.lastOffset <= finding.offset, "the findings come in the order of their places");
+        require(seen.lastOffset < finding.offset || ofAFile || !seen.lastOfAFile,
+                "at one place, the findings of the list come before the frame file's");
+    }
+    if (ofAFile) {
+        require(seen.fileFindings < frameOffsets.size() && frameOffsets[seen.fileFindings] == finding.offset,
+                "each frame's file finding stands at the frame, in order");
+        ++seen.fileFindings;
+    }
+    if (finding.severity == Severity::error) {
+        ++seen.errors;
+        require(finding.offset == (check.utf16 ? 0 : check.compiled.strayFrameOffset),
+                "the error stands where the compiler stopped");
+    }
+    if (finding.check == "cut-number")
+        seen.kept.cutNumbers.push_back(finding.offset);
+    if (finding.check == "empty-header")
+        seen.kept.emptyHeaders.push_back(finding.offset);
+    std::string& line = seen.kept.line;
+    line.clear();
+    formatFinding(line, "DefI.txt", check.input, seen.places, finding);
+    require(!line.empty() && line.find('\n') == line.size() - 1, "a finding takes exactly one line");
+    require(shownAsTypedLength(std::string_view(line).substr(0, line.size() - 1)) == line.size() - 1,
+            "a finding is printable UTF-8, with no control or bidirectional control");
+    ++seen.count;
+    seen.lastOffset = finding.offset;
+    seen.lastOfAFile = ofAFile;
+}
+
+// Checks the frame name `name` at `offset` that the checker gives, and
+// queues its frame file finding in `queue`.
+void checkFrame(InputCheck& check, FindingQueue& queue, std::string_view name, std::size_t offset)
+{
+    // Whether it walks a run line by line or token by token, the checker
+    // sees the cursor's own frame names, where they stand, but for those
+    // that a finding before them tells of (handed on by now, since they
+    // stand before this frame).
+    SourceToken token;
+    for (;;) {
+        require(nextCursorFrame(check.cursorFrames, token), "the checker keeps no frame name the cursor does not read");
+        if (token.offset == offset)
+            break;
+        passToldOf(check.cursorFrames, token, check.seen);
+    }
+    require(token.name == name, "the checker's frame names are the cursor's");
+    ++check.frames;
+    std::vector<std::size_t>& frameOffsets = check.seen.kept.frameOffsets;
+    if (frameOffsets.size() == check.seen.fileFindings) {
+        frameOffsets.clear();
+        check.seen.fileFindings = 0;
+    }
+    frameOffsets.push_back(offset);
+    // The frame file check's own words, the name quoted as quotedToken quotes it.
+    std::string message;
+    message.reserve(name.size() + 29);
+    message += "frame file ";
+    appendQuoted(message, name);
+    message += " does not exist";
+    queueFinding(queue, FindingSource::frameFile, {offset, Severity::warning, std::move(message), "missing-file"});
 }
 
 } // namespace
@@ -99,72 +183,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const AnimTable compiled = readSourceList(input);
     const AnimTable table = readSourceList(input, true);
     const bool refused = compiled.strayFrameLine > 0;
-    const bool utf16 = isUtf16Text(input);
 
     // Every frame is kept, and reported as if its file were missing, so that
-    // the order of the two checks at one place is seen. The frames' offsets
-    // wait in `frameOffsets` until their findings come.
-    std::vector<std::size_t> frameOffsets;
-    std::size_t frames = 0;
-    CursorFrames cursorFrames{startSourceList(input)};
-    FindingsSeen seen;
-    FindingQueue queue{[&](const Finding& finding) {
-        const bool ofAFile = finding.message.rfind("frame file ", 0) == 0;
-        if (seen.count > 0) {
-            require(seen.lastOffset <= finding.offset, "the findings come in the order of their places");
-            require(seen.lastOffset < finding.offset || ofAFile || !seen.lastOfAFile,
-                    "at one place, the findings of the list come before the frame file's");
-        }
-        if (ofAFile) {
-            require(seen.fileFindings < frameOffsets.size() && frameOffsets[seen.fileFindings] == finding.offset,
-                    "each frame's file finding stands at the frame, in order");
-            ++seen.fileFindings;
-        }
-        if (finding.severity == Severity::error) {
-            ++seen.errors;
-            require(finding.offset == (utf16 ? 0 : compiled.strayFrameOffset), "the error stands where the compiler stopped");
-        }
-        if (finding.check == "cut-number")
-            seen.cutNumbers.push_back(finding.offset);
-        if (finding.check == "empty-header")
-            seen.emptyHeaders.push_back(finding.offset);
-        seen.line.clear();
-        formatFinding(seen.line, "DefI.txt", input, seen.places, finding);
-        require(!seen.line.empty() && seen.line.find('\n') == seen.line.size() - 1, "a finding takes exactly one line");
-        const std::string_view shown = std::string_view(seen.line).substr(0, seen.line.size() - 1);
-        seen.shownAgain.clear();
-        appendPrintable(seen.shownAgain, shown);
-        require(seen.shownAgain == shown, "a finding is printable UTF-8, with no control or bidirectional control");
-        ++seen.count;
-        seen.lastOffset = finding.offset;
-        seen.lastOfAFile = ofAFile;
-    }};
-    checkSourceList(input, table, queue, [&](std::string_view name, std::size_t offset) {
-        // Whether it walks a run line by line or token by token, the checker
-        // sees the cursor's own frame names, where they stand, but for those
-        // that a finding before them tells of (handed on by now, since they
-        // stand before this frame).
-        SourceToken token;
-        for (;;) {
-            require(nextCursorFrame(cursorFrames, token), "the checker keeps no frame name the cursor does not read");
-            if (token.offset == offset)
-                break;
-            passToldOf(cursorFrames, token, seen);
-        }
-        require(token.name == name, "the checker's frame names are the cursor's");
-        ++frames;
-        if (frameOffsets.size() == seen.fileFindings) {
-            frameOffsets.clear();
-            seen.fileFindings = 0;
-        }
-        frameOffsets.push_back(offset);
-        // The frame file check's own words, the name quoted as quotedToken quotes it.
-        std::string message;
-        message.reserve(name.size() * 4 + 32);
-        message += "frame file \"";
-        appendPrintable(message, name);
-        message += "\" does not exist";
-        queueFinding(queue, FindingSource::frameFile, {offset, Severity::warning, std::move(message), "missing-file"});
+    // the order of the two checks at one place is seen.
+    static CheckBuffers kept;
+    kept.cutNumbers.clear();
+    kept.emptyHeaders.clear();
+    kept.frameOffsets.clear();
+    InputCheck check{input, compiled, isUtf16Text(input), FindingsSeen{kept}, CursorFrames{startSourceList(input)}};
+    const FindingsSeen& seen = check.seen;
+    FindingQueue queue{[c = &check](const Finding& finding) { checkFinding(*c, finding); }};
+    checkSourceList(input, table, queue, [c = &check, q = &queue](std::string_view name, std::size_t offset) {
+        checkFrame(*c, *q, name, offset);
     });
     require(queue.pending.empty(), "the checker hands on every finding");
     require(queue.mostPending <= 5, "the checker holds at most five findings at once");
@@ -183,16 +213,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                     "a list with no stray frame gives the same animations whether read on or not");
         }
     }
-    require(seen.fileFindings == frameOffsets.size(), "each frame the checker gives has its file finding");
-    require(seen.errors == (refused || utf16 ? 1u : 0u),
+    require(seen.fileFindings == kept.frameOffsets.size(), "each frame the checker gives has its file finding");
+    require(seen.errors == (refused || check.utf16 ? 1u : 0u),
             "the checker reports one error exactly when the compiler refuses the list or it is UTF-16 text");
-    require(!utf16 || (seen.count == 1 && seen.lastOffset == 0 && frames == 0), "a UTF-16 list is one finding at its start");
-    if (utf16)
+    require(!check.utf16 || (seen.count == 1 && seen.lastOffset == 0 && check.frames == 0),
+            "a UTF-16 list is one finding at its start");
+    if (check.utf16)
         return 0;
     SourceToken token;
-    while (nextCursorFrame(cursorFrames, token))
-        passToldOf(cursorFrames, token, seen);
-    require(static_cast<std::int64_t>(frames + cursorFrames.toldOf) == table.spriteCount,
+    while (nextCursorFrame(check.cursorFrames, token))
+        passToldOf(check.cursorFrames, token, seen);
+    require(static_cast<std::int64_t>(check.frames + check.cursorFrames.toldOf) == table.spriteCount,
             "the checker keeps one frame name for each frame of the table but those a finding tells of");
     for (const AnimRecord& record : table.records)
         require(record.offset < input.size() && input[record.offset] == '#', "each animation's header is where the table says");
