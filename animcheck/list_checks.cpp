@@ -277,6 +277,7 @@ void checkSourceList(std::string_view text, const AnimTable& table, FindingQueue
 {
     // The compiler's own steps: a run of frame names, a header, its number.
     ListWalk walk{text, table, findings, onFrame};
+    walk.firstLines.reserve(table.records.size());
     if (isUtf16Text(text)) {
         report(walk, 0, "utf16-list", {"the list is UTF-16 text; save it as UTF-8"}, Severity::error);
         flushFindings(findings);

@@ -73,6 +73,9 @@ AnimTable readSourceList(SourceBlocks& blocks)
 AnimTable readSourceList(std::string_view text, bool pastStrayFrames)
 {
     SourceReading reading;
+    // Room for the animations and runs of a small list, which then never grow.
+    reading.table.records.reserve(16);
+    reading.names.reserve(16);
     reading.pastStrayFrames = pastStrayFrames;
     readSourceBlock(reading, text, 0);
     return std::move(reading.table);

@@ -13,9 +13,8 @@ void appendEscaped(std::string& shown, std::string_view bytes)
 {
     for (char c : bytes) {
         auto byte = static_cast<unsigned char>(c);
-        shown += "\\x";
-        shown += hex[byte >> 4];
-        shown += hex[byte & 0xF];
+        const char escape[] = {'\\', 'x', hex[byte >> 4], hex[byte & 0xF]};
+        shown.append(escape, sizeof escape);
     }
 }
 

@@ -193,6 +193,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     InputCheck check{input, compiled, isUtf16Text(input), FindingsSeen{kept}, CursorFrames{startSourceList(input)}};
     const FindingsSeen& seen = check.seen;
     FindingQueue queue{[c = &check](const Finding& finding) { checkFinding(*c, finding); }};
+    queue.pending.reserve(8);
     checkSourceList(input, table, queue, [c = &check, q = &queue](std::string_view name, std::size_t offset) {
         checkFrame(*c, *q, name, offset);
     });
