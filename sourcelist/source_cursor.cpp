@@ -110,7 +110,7 @@ SourceCursor startSourceList(std::string_view text)
 
 bool nextToken(SourceCursor& cursor, SourceToken& token)
 {
-    const std::string_view text = cursor.text;
+    const std::string_view& text = cursor.text;
     std::size_t start = skipBlanks(text, cursor.pos);
     bool afterHeader = cursor.afterHeader;
     cursor.afterHeader = false;
@@ -119,15 +119,17 @@ bool nextToken(SourceCursor& cursor, SourceToken& token)
         return false;
     }
     std::size_t end = tokenEnd(text, start);
-    token = SourceToken{};
     token.offset = start;
     token.text = text.substr(start, end - start);
+    token.numberLength = 0;
+    token.value = 0.0f;
     cursor.pos = end;
 
     if (afterHeader) {
         HeaderNumber number = parseHeaderNumber(token.text);
         if (number.length > 0) {
             token.kind = TokenKind::number;
+            token.name = {};
             token.numberLength = number.length;
             token.value = number.value;
             cursor.pos = start + number.length;
@@ -140,6 +142,7 @@ bool nextToken(SourceCursor& cursor, SourceToken& token)
         cursor.afterHeader = true;
     } else if (token.text[0] == '\0') {
         token.kind = TokenKind::empty;
+        token.name = {};
     } else {
         token.kind = TokenKind::frameName;
         token.name = cutAtNul(token.text);
@@ -149,14 +152,16 @@ bool nextToken(SourceCursor& cursor, SourceToken& token)
 
 bool readHeaderNumber(SourceCursor& cursor, SourceToken& token)
 {
-    SourceCursor before = cursor;
+    const std::size_t before = cursor.pos;
+    const bool afterHeader = cursor.afterHeader;
     if (!nextToken(cursor, token)) {
-        cursor = before;
+        cursor.pos = before;
+        cursor.afterHeader = afterHeader;
         return false;
     }
     if (token.kind == TokenKind::number)
         return true;
-    cursor = before;
+    cursor.pos = before;
     cursor.afterHeader = false;
     return false;
 }
