@@ -22,6 +22,11 @@ bool readSourceBlock(SourceReading& reading, std::string_view block, std::size_t
 {
     AnimTable& table = reading.table;
     reading.names.clear();
+    if (offset == 0) {
+        // Room for the animations and runs of a small list, which then never grow.
+        table.records.reserve(16);
+        reading.names.reserve(16);
+    }
     SourceCursor cursor = offset == 0 ? startSourceList(block) : SourceCursor{block, 0, false};
     cursor.afterHeader = reading.afterHeader;
     SourceToken token;
@@ -73,9 +78,6 @@ AnimTable readSourceList(SourceBlocks& blocks)
 AnimTable readSourceList(std::string_view text, bool pastStrayFrames)
 {
     SourceReading reading;
-    // Room for the animations and runs of a small list, which then never grow.
-    reading.table.records.reserve(16);
-    reading.names.reserve(16);
     reading.pastStrayFrames = pastStrayFrames;
     readSourceBlock(reading, text, 0);
     return std::move(reading.table);

@@ -18,20 +18,22 @@
 #include <string_view>
 #include <vector>
 
+#include <sys/mman.h>
 #include <unistd.h>
 
 namespace {
 
 bool isBlank(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
 
-std::vector<std::string_view> split(std::string_view text, char separator)
+// Puts into `parts` (emptied first) the pieces of `text` between `separator`s.
+void split(std::string_view text, char separator, std::vector<std::string_view>& parts)
 {
-    std::vector<std::string_view> parts;
+    parts.clear();
     for (std::size_t start = 0;;) {
         std::size_t end = text.find(separator, start);
         parts.push_back(text.substr(start, end - start));
         if (end == std::string_view::npos)
-            return parts;
+            return;
         start = end + 1;
     }
 }
@@ -163,22 +165,31 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     AnimTable onceTable;
     WriteOutcome onceOutcome = WriteOutcome::written;
     // A real file, as the count is filled in by going back to its start
-    // (a stream in memory reports only the bytes up to its position); the
-    // same file serves every input, emptied before each.
-    static std::FILE* const onceOut = std::tmpfile();
-    require(onceOut != nullptr, "a temporary file opens");
+    // (a stream in memory reports only the bytes up to its position): one
+    // kept in memory, which serves every input, emptied before each.
+    static std::FILE* const onceOut = fdopen(memfd_create("Def.txt", 0), "w+");
+    require(onceOut != nullptr, "a file in memory opens");
     require(ftruncate(fileno(onceOut), 0) == 0 && std::fseek(onceOut, 0, SEEK_SET) == 0,
-            "the temporary file empties");
+            "the file in memory empties");
     onceOutcome = readAndWriteDefinitionFile(onceOut, onceBlocks, onceTable, size * (size > 0 ? data[0] % 4 : 0));
-    std::string onceFile;
+    static std::string onceFile;
+    onceFile.clear();
     std::rewind(onceOut);
-    for (int c; (c = std::getc(onceOut)) != EOF;)
-        onceFile += static_cast<char>(c);
+    char piece[4096];
+    for (std::size_t got; (got = std::fread(piece, 1, sizeof piece, onceOut)) > 0;)
+        onceFile.append(piece, got);
     std::fclose(once);
     require(onceTable.strayFrameLine == table.strayFrameLine && onceTable.spriteCount == table.spriteCount
                 && (onceOutcome == WriteOutcome::listRefused) == (table.strayFrameLine > 0),
             "one reading reads the list as the whole list reads");
-    require(onceOutcome != WriteOutcome::written || onceFile == definitionFileText(table, whole),
+    // The definition file as made in memory, made once when first asked.
+    std::string expected;
+    auto expectedFile = [&]() -> const std::string& {
+        if (expected.empty())
+            expected = definitionFileText(table, whole);
+        return expected;
+    };
+    require(onceOutcome != WriteOutcome::written || onceFile == expectedFile(),
             "one reading writes the file the second reading writes");
     require(onceOutcome != WriteOutcome::outputFailed && onceOutcome != WriteOutcome::sourceChanged,
             "memory writes, and the list does not change");
@@ -197,9 +208,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         require(writeDefinitionFile(out, table, blocks) == WriteOutcome::written, "memory writes");
     });
     std::fclose(in);
-    require(file == definitionFileText(table, whole), "the file written and the text in memory agree");
+    require(file == expectedFile(), "the file written and the text in memory agree");
 
-    std::vector<std::string_view> lines = split(file, '\n');
+    // Kept from input to input, as their room is.
+    static std::vector<std::string_view> lines, fields;
+    static std::string header;
+    split(file, '\n', lines);
     require(lines.size() >= 3 && lines.back().empty(), "the file ends with a line break");
     lines.pop_back();
     require(lines[0].substr(0, 8) == "SPRITES " && lines[1].empty(), "the count line comes first");
@@ -215,12 +229,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::size_t line = 2;
     std::int64_t next = 0;
     for (std::size_t a = animStart; a < lines.size(); ++a) {
-        std::vector<std::string_view> fields = split(lines[a], ' ');
+        split(lines[a], ' ', fields);
         require(fields.size() == 5, "an ANIM line has five fields");
         const std::int64_t first = toInteger(fields[2]);
         const std::int64_t last = fields[3] == "-1" ? -1 : toInteger(fields[3]);
         require(first == next && last >= first - 1, "the ranges start at 0 and follow one another");
-        std::string header = "#" + std::string(fields[1]);
+        header.assign("#").append(fields[1]);
         cursor.take(header, true, fields[4]);
         for (std::int64_t k = first; k <= last; ++k, ++line) {
             require(line < animStart && !lines[line].empty(), "a block holds as many names as its range");
