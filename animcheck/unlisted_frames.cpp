@@ -71,13 +71,8 @@ bool writtenAlike(std::string_view digits, std::size_t width)
 std::string nextNumber(std::string_view digits)
 {
     std::string next(digits);
-    std::size_t i = next.size();
-    while (i > 0 && next[i - 1] == '9')
-        next[--i] = '0';
-    if (i == 0)
-        next.insert(next.begin(), '1');
-    else
-        ++next[i - 1];
+    std::size_t end = next.size();
+    countUp(next, 0, end);
     return next;
 }
 

@@ -1,5 +1,7 @@
 #include "frame_names.h"
 
+#include "numbered_name.h"
+
 #include <algorithm>
 #include <charconv>
 #include <cstring>
@@ -8,21 +10,6 @@
 namespace {
 
 constexpr std::size_t blockSize = std::size_t{1} << 20;
-
-// Adds one to the decimal number name[digitsBegin, digitsEnd), in place;
-// a carry out of the first digit widens the number by one digit.
-void increment(std::string& name, std::size_t digitsBegin, std::size_t& digitsEnd)
-{
-    for (std::size_t i = digitsEnd; i-- > digitsBegin;) {
-        if (name[i] != '9') {
-            ++name[i];
-            return;
-        }
-        name[i] = '0';
-    }
-    name.insert(name.begin() + static_cast<std::ptrdiff_t>(digitsBegin), '1');
-    ++digitsEnd;
-}
 
 // Replaces name[digitsBegin, digitsEnd) with `number` in decimal, its
 // digits padded with zeros to `width`, a minus sign before them.
@@ -78,7 +65,7 @@ bool writeFrameNames(std::FILE* out, std::string_view prefix, FrameNumbers numbe
         if (i < 0)
             writeNumber(name, digitsBegin, digitsEnd, i + 1, numbers.width);
         else
-            increment(name, digitsBegin, digitsEnd);
+            countUp(name, digitsBegin, digitsEnd);
     }
     return std::fwrite(block.data(), 1, used, out) == used;
 }

@@ -3,6 +3,8 @@
 // prefix and suffix; the number is the name's last run of digits.
 #pragma once
 
+#include <cstddef>
+#include <string>
 #include <string_view>
 
 // A frame name cut around its last run of digits; `rest` is the digits and
@@ -29,3 +31,19 @@ inline bool followsAsText(const NumberedName& last, const NumberedName& next)
 // Compares two runs of decimal digits as numbers, leading zeros aside, of
 // any length: below zero, zero or above zero.
 int compareNumbers(std::string_view a, std::string_view b);
+
+// Adds one to the decimal number text[digitsBegin, digitsEnd), in place; a
+// carry out of the first digit widens the number by one digit (digitsEnd
+// then moves on by one). Inline: the lister counts up every name it makes.
+inline void countUp(std::string& text, std::size_t digitsBegin, std::size_t& digitsEnd)
+{
+    for (std::size_t i = digitsEnd; i-- > digitsBegin;) {
+        if (text[i] != '9') {
+            ++text[i];
+            return;
+        }
+        text[i] = '0';
+    }
+    text.insert(text.begin() + static_cast<std::ptrdiff_t>(digitsBegin), '1');
+    ++digitsEnd;
+}
