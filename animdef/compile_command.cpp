@@ -55,8 +55,7 @@ std::string failureMessage(const CompileOutcome& outcome, const Options& options
     case CompileFailure::listUnreadable:
         return cannotMessage(programName, "read", options.list, outcome.error);
     case CompileFailure::listChanged:
-        return std::string(programName) + ": cannot read " + quotedText(options.list)
-               + ": it changed while it was read\n";
+        return cannotMessage(programName, "read", options.list, "it changed while it was read");
     case CompileFailure::strayFrame:
         return printableText(options.list) + ":" + std::to_string(outcome.strayLine) + ":"
                + std::to_string(outcome.strayColumn) + ": error: frame name " + quotedToken(outcome.strayFrame)
