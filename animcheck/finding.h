@@ -16,7 +16,7 @@ enum class Severity { note, warning, error };
 struct Finding {
     std::size_t offset = 0; // the byte of the list it concerns; 0 for the whole list
     Severity severity = Severity::warning;
-    std::string message;      // English, tokens quoted with quotedToken
+    std::string message;      // English, tokens quoted with quotedText
     std::string_view check{}; // the check's short stable name, a string literal ("missing-file"); empty for none
 };
 

@@ -1,6 +1,6 @@
 #include "frame_images.h"
 
-#include "quoted_token.h"
+#include "printable_text.h"
 
 #include <string>
 
@@ -34,7 +34,7 @@ void checkFrameImage(FrameImageCheck& check, const AnimTable& table, std::string
     if (!size.readable) {
         queueFinding(findings, FindingSource::frameFile,
                      {offset, Severity::warning,
-                      "frame file " + quotedToken(name) + " is not a readable " + std::string(imageFormatName(format)) + " image",
+                      "frame file " + quotedText(name) + " is not a readable " + std::string(imageFormatName(format)) + " image",
                       "unreadable-image"});
         return;
     }
@@ -48,7 +48,7 @@ void checkFrameImage(FrameImageCheck& check, const AnimTable& table, std::string
     check.sizeReported = true;
     queueFinding(findings, FindingSource::frameFile,
                  {offset, Severity::warning,
-                  "frame " + quotedToken(name) + " is " + sizeText(size) + "; " + quotedToken(check.first) + " is "
+                  "frame " + quotedText(name) + " is " + sizeText(size) + "; " + quotedText(check.first) + " is "
                       + sizeText(check.firstSize),
                   "frame-size"});
 }

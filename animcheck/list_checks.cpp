@@ -37,7 +37,7 @@ struct ListWalk {
 };
 
 // A piece of a finding's message: words as they are, or a token of the
-// list, quoted as quotedToken quotes it.
+// list, quoted as quotedText quotes it.
 struct Piece {
     Piece(std::string_view words) : text(words) {}
     Piece(const char* words) : text(words) {}

@@ -1,7 +1,7 @@
 #include "list_fixes.h"
 
 #include "numbered_name.h"
-#include "quoted_token.h"
+#include "printable_text.h"
 #include "source_cursor.h"
 
 #include <algorithm>
@@ -30,7 +30,7 @@ bool decimalCommaFix(const SourceToken& number, ListFix& fix)
         return false;
     std::string fixed(text);
     fixed[comma] = '.';
-    fix = {number.offset, text.size(), fixed, quotedToken(text) + " is now " + quotedToken(fixed)};
+    fix = {number.offset, text.size(), fixed, quotedText(text) + " is now " + quotedText(fixed)};
     return true;
 }
 
@@ -70,8 +70,8 @@ void fixRun(std::string_view list, const std::vector<RunName>& run, std::string_
         }
     }
     fixes.push_back({begin, end - begin, replacement,
-                     "frames " + quotedToken(sorted.front().text) + " to " + quotedToken(sorted.back().text)
-                         + " of animation " + quotedToken(animation) + " are now in numeric order"});
+                     "frames " + quotedText(sorted.front().text) + " to " + quotedText(sorted.back().text)
+                         + " of animation " + quotedText(animation) + " are now in numeric order"});
 }
 
 } // namespace

@@ -15,7 +15,7 @@ struct ListFix {
     std::size_t offset = 0;
     std::size_t size = 0;
     std::string replacement;
-    std::string message; // what was done, English ASCII, tokens quoted with quotedToken
+    std::string message; // what was done, English ASCII, tokens quoted with quotedText
 };
 
 // Finds the fixes of `text`, in list order, none overlapping another:

@@ -2,7 +2,7 @@
 
 #include "listed_frames.h"
 #include "numbered_name.h"
-#include "quoted_token.h"
+#include "printable_text.h"
 
 #include <algorithm>
 #include <string>
@@ -250,8 +250,8 @@ std::string namesOf(const std::vector<Candidate>& left, std::size_t begin, std::
         std::size_t last = i;
         while (last + 1 < end && nextNumber(left[last].digits()) == left[last + 1].digits())
             ++last;
-        groups.push_back(last == i ? quotedToken(left[i].name)
-                                   : quotedToken(left[i].name) + " to " + quotedToken(left[last].name));
+        groups.push_back(last == i ? quotedText(left[i].name)
+                                   : quotedText(left[i].name) + " to " + quotedText(left[last].name));
         i = last + 1;
     }
     std::string names;

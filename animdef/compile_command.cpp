@@ -7,7 +7,6 @@
 #include "option_table.h"
 #include "printable_text.h"
 #include "program_run.h"
-#include "quoted_token.h"
 
 #include <filesystem>
 #include <string_view>
@@ -58,7 +57,7 @@ std::string failureMessage(const CompileOutcome& outcome, const Options& options
         return cannotMessage(programName, "read", options.list, "it changed while it was read");
     case CompileFailure::strayFrame:
         return printableText(options.list) + ":" + std::to_string(outcome.strayLine) + ":"
-               + std::to_string(outcome.strayColumn) + ": error: frame name " + quotedToken(outcome.strayFrame)
+               + std::to_string(outcome.strayColumn) + ": error: frame name " + quotedText(outcome.strayFrame)
                + " comes before the first header\n";
     case CompileFailure::definitionUnwritable:
         break;

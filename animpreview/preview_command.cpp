@@ -12,7 +12,6 @@
 #include "page_target.h"
 #include "preview_page.h"
 #include "printable_text.h"
-#include "quoted_token.h"
 #include "replace_file.h"
 
 #include <cerrno>

@@ -1,6 +1,6 @@
 #include "frame_file_check.h"
 
-#include "quoted_token.h"
+#include "printable_text.h"
 
 #include <system_error>
 
@@ -10,7 +10,7 @@ std::string frameFileWarning(std::string_view name, const std::filesystem::path&
     std::filesystem::file_type type = std::filesystem::status(file, error).type();
     if (type == std::filesystem::file_type::regular)
         return {};
-    std::string warning = "frame file " + quotedToken(name);
+    std::string warning = "frame file " + quotedText(name);
     if (type == std::filesystem::file_type::not_found)
         return warning + " does not exist";
     if (type == std::filesystem::file_type::directory)

@@ -2,7 +2,7 @@
 
 #include "byte_order_mark.h"
 #include "definition_keywords.h"
-#include "quoted_token.h"
+#include "printable_text.h"
 
 #include <charconv>
 #include <string>
@@ -135,16 +135,16 @@ bool readAnimLine(const Line& line, DefinitionAnimation& animation, DefinitionEr
             if (isBlank(fields[i][k]))
                 return fail(error, line.number, columns[i] + k,
                             std::string(animationKeyword) + " line holds more than " + animationForm() + ": "
-                                + quotedToken(line.text.substr(columns[i] - 1)));
+                                + quotedText(line.text.substr(columns[i] - 1)));
     animation.name = fields[0];
     animation.line = line.number;
     animation.number = fields[3];
     if (!readInteger(fields[1], false, animation.first))
-        return fail(error, line.number, columns[1], quotedToken(fields[1]) + " is no frame index");
+        return fail(error, line.number, columns[1], quotedText(fields[1]) + " is no frame index");
     if (!readInteger(fields[2], true, animation.last))
-        return fail(error, line.number, columns[2], quotedToken(fields[2]) + " is no frame index");
+        return fail(error, line.number, columns[2], quotedText(fields[2]) + " is no frame index");
     if (!isNumber(fields[3]))
-        return fail(error, line.number, columns[3], quotedToken(fields[3]) + " is no number");
+        return fail(error, line.number, columns[3], quotedText(fields[3]) + " is no number");
     return true;
 }
 
@@ -162,7 +162,7 @@ bool readDefinition(std::string_view bytes, Definition& definition, DefinitionEr
         return fail(error, 1, 1, "expected \"" + std::string(countKeyword) + "\" and the number of frames");
     std::string_view countText = lines[0].text.substr(countField);
     if (!readInteger(countText, false, count))
-        return fail(error, 1, countField + 1, quotedToken(countText) + " is no frame count");
+        return fail(error, 1, countField + 1, quotedText(countText) + " is no frame count");
 
     for (std::size_t i = 1; i < lines.size(); ++i) {
         const Line& line = lines[i];
@@ -177,22 +177,22 @@ bool readDefinition(std::string_view bytes, Definition& definition, DefinitionEr
         }
         if (!definition.animations.empty())
             return fail(error, line.number, 1,
-                        "frame name " + quotedToken(line.text) + " after the ANIM lines");
+                        "frame name " + quotedText(line.text) + " after the ANIM lines");
         for (std::size_t k = 0; k < line.text.size(); ++k)
             if (isBlank(line.text[k]))
                 return fail(error, line.number, k + 1,
-                            "frame name " + quotedToken(line.text) + " holds a blank");
+                            "frame name " + quotedText(line.text) + " holds a blank");
         definition.frames.push_back({std::string(line.text), line.number});
     }
 
     auto frameCount = static_cast<std::int64_t>(definition.frames.size());
     if (count != frameCount)
         return fail(error, 1, countField + 1,
-                    "the count " + quotedToken(countText) + " does not match the "
+                    "the count " + quotedText(countText) + " does not match the "
                         + std::to_string(frameCount) + " frame names");
     for (const DefinitionAnimation& animation : definition.animations) {
         std::string range = "range " + std::to_string(animation.first) + " to "
-                            + std::to_string(animation.last) + " of " + quotedToken(animation.name);
+                            + std::to_string(animation.last) + " of " + quotedText(animation.name);
         std::size_t firstColumn = animationFields + animation.name.size() + 2;
         if (animation.last < animation.first - 1)
             return fail(error, animation.line, firstColumn, range + " ends before it begins");

@@ -166,7 +166,7 @@ void checkFrame(InputCheck& check, FindingQueue& queue, std::string_view name, s
         check.seen.fileFindings = 0;
     }
     frameOffsets.push_back(offset);
-    // The frame file check's own words, the name quoted as quotedToken quotes it.
+    // The frame file check's own words, the name quoted as quotedText quotes it.
     std::string message;
     message.reserve(name.size() + 29);
     message += "frame file ";

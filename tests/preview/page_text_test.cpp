@@ -2,7 +2,7 @@
 #include "frame_path.h"
 #include "frame_url.h"
 #include "page_escaping.h"
-#include "quoted_token.h"
+#include "printable_text.h"
 
 #include <gtest/gtest.h>
 
@@ -95,7 +95,7 @@ TEST(QuotedToken, IsOneLineOfAscii)
         {" ~", "\" ~\""},
     };
     for (const TextCase& c : cases)
-        EXPECT_EQ(quotedToken(c.input), c.expected) << c.input;
+        EXPECT_EQ(quotedText(c.input), c.expected) << c.input;
 }
 
 TEST(FrameUrl, NeverStartsWithAScheme)

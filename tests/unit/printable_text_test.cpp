@@ -1,5 +1,4 @@
 #include "printable_text.h"
-#include "quoted_token.h"
 
 #include <gtest/gtest.h>
 
@@ -48,7 +47,9 @@ TEST(PrintableText, ShowsUtf8AsTypedAndEscapesWhatCouldActOrReorder)
     for (const TextCase& c : cases) {
         EXPECT_EQ(printableText(c.text), c.shown) << c.text;
         EXPECT_EQ(quotedText(c.text), '"' + c.shown + '"') << c.text;
-        EXPECT_EQ(quotedToken(c.text), '"' + c.shown + '"') << c.text;
+        std::string appended = "at ";
+        appendQuoted(appended, c.text);
+        EXPECT_EQ(appended, "at \"" + c.shown + '"') << c.text;
         // Shown as typed up to the first byte it escapes.
         const auto typed = std::mismatch(c.text.begin(), c.text.end(), c.shown.begin(), c.shown.end()).first;
         EXPECT_EQ(shownAsTypedLength(c.text), static_cast<std::size_t>(typed - c.text.begin())) << c.text;
