@@ -32,7 +32,7 @@ std::string pageTargetProblem(const std::string& page, const std::string& defini
     if (reason == EINVAL)
         return notOurs;
     if (reason != 0)
-        return "cannot read " + quotedText(page) + ": " + systemReason(reason);
+        return cannotText("read", page, systemReason(reason));
     bool ours = holdsPageMark(std::string_view(head.data, head.size));
     releaseWholeFile(head);
     return ours ? std::string() : notOurs;

@@ -53,7 +53,7 @@ struct Options {
 
 int failure(std::FILE* err, const std::string& message)
 {
-    writeMessage(err, std::string(programName) + ": " + message + "\n");
+    writeMessage(err, programMessage(programName, message));
     return 2;
 }
 
