@@ -43,6 +43,7 @@ std::string cutAtCharacter(std::string name, std::size_t room)
 #include <cerrno>
 #include <fcntl.h>
 #include <io.h>
+#include <share.h>
 #include <sys/stat.h>
 #include <windows.h>
 
@@ -135,7 +136,8 @@ std::FILE* beginReplacement(FileReplacement& replacement, const std::string& pat
         }
         return replacement.stream;
     }
-    return replacement.stream = std::fopen(path.c_str(), "w");
+    // Shared for reading alone: a second writer in place is refused while this one writes.
+    return replacement.stream = _fsopen(path.c_str(), "w", _SH_DENYWR);
 }
 
 bool replacesInPlace(const std::string& path)
@@ -158,10 +160,41 @@ bool replacesInPlace(const std::string& path)
 #include <cerrno>
 #include <climits>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
+
+// Opens `target` to be written in place: created when it is missing, held
+// under an exclusive lock until the stream is closed (after any other
+// writer's lock is let go, so that two writings never interleave), then
+// emptied. Null, with errno, when it cannot be opened or emptied; where the
+// file system keeps no locks, it is written unlocked.
+std::FILE* openInPlace(const std::string& target)
+{
+    int descriptor = open(target.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0666);
+    if (descriptor < 0)
+        return nullptr;
+    int locked;
+    do
+        locked = flock(descriptor, LOCK_EX);
+    while (locked != 0 && errno == EINTR);
+    struct stat status;
+    if (fstat(descriptor, &status) != 0 || (S_ISREG(status.st_mode) && ftruncate(descriptor, 0) != 0)) {
+        int error = errno;
+        close(descriptor);
+        errno = error;
+        return nullptr;
+    }
+    std::FILE* stream = fdopen(descriptor, "w");
+    if (!stream) {
+        int error = errno;
+        close(descriptor);
+        errno = error;
+    }
+    return stream;
+}
 
 // The folder part of `path` ("." when it has none).
 std::string folderOf(const std::string& path)
@@ -264,7 +297,7 @@ std::FILE* beginReplacement(FileReplacement& replacement, const std::string& pat
     case ReplacementWay::refused:
         return nullptr;
     case ReplacementWay::inPlace:
-        return replacement.stream = std::fopen(target.c_str(), "w");
+        return replacement.stream = openInPlace(target);
     case ReplacementWay::temporary:
         break;
     }

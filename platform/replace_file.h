@@ -23,7 +23,9 @@ struct FileReplacement {
 // program (SIGINT, SIGTERM, SIGHUP; the console's Ctrl-C, Ctrl-Break or
 // close on Windows) removes it until it is renamed or removed. A file with several hard
 // links, a device, or a file in a folder the user may not write into, is
-// written in place instead. Returns the stream to write the new content to, or nullptr when
+// written in place instead, under a lock that keeps another writing in
+// place out until the stream is closed (it waits for the lock; on Windows
+// it is refused while the lock is held). Returns the stream to write the new content to, or nullptr when
 // the file cannot be replaced (a folder of that name, a file the user may
 // not write, a folder that cannot be written), with errno telling why; the
 // file is then left as it was.

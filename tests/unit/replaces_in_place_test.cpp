@@ -10,7 +10,9 @@
 #include <fstream>
 #include <functional>
 #include <string>
+#include <sys/file.h>
 #include <sys/stat.h>
+#include <fcntl.h>
 #include <unistd.h>
 
 namespace {
@@ -83,6 +85,39 @@ TEST(ReplacesInPlace, AFileInAFolderTheUserMayNotWriteInto)
     writeFile(folder.path / "Def.txt");
     ASSERT_EQ(chmod(folder.path.c_str(), 0555), 0);
     EXPECT_TRUE(replacesInPlace((folder.path / "Def.txt").string()));
+}
+
+// Whether another open of `path` finds it locked for writing (the lock a
+// writing in place holds), without waiting.
+bool lockedByAnother(const fs::path& path)
+{
+    int descriptor = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (descriptor < 0)
+        return false;
+    bool locked = flock(descriptor, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK;
+    close(descriptor);
+    return locked;
+}
+
+// Two writings in place never interleave: each holds the file locked from
+// its emptying to its closing, and lets it go after.
+TEST(ReplacesInPlace, HoldsTheFileLockedWhileItWrites)
+{
+    Folder folder;
+    writeFile(folder.path / "Def.txt");
+    fs::create_hard_link(folder.path / "Def.txt", folder.path / "keep");
+    bool lockedWhileWriting = false;
+    int error = replaceFileWith((folder.path / "Def.txt").string(), [&](std::FILE* out) {
+        lockedWhileWriting = lockedByAnother(folder.path / "keep");
+        return std::fputs("new\n", out) >= 0;
+    });
+    EXPECT_EQ(error, 0);
+    EXPECT_TRUE(lockedWhileWriting);
+    EXPECT_FALSE(lockedByAnother(folder.path / "keep"));
+    std::ifstream in(folder.path / "keep");
+    std::string line;
+    std::getline(in, line);
+    EXPECT_EQ(line, "new");
 }
 
 } // namespace
