@@ -61,6 +61,8 @@ std::string failureMessage(const CompileOutcome& outcome, const Options& options
     case CompileFailure::listIsDefinition:
         return programMessage(programName, "the definition file " + quotedText(options.definition)
                                                + " would replace the source list " + quotedText(options.list));
+    case CompileFailure::definitionForeign:
+        return cannotMessage(programName, "write", options.definition, "it is not a definition file");
     case CompileFailure::definitionUnwritable:
         break;
     }

@@ -1,6 +1,7 @@
 #include "compiler_driver.h"
 
 #include "definition_file_writer.h"
+#include "definition_target.h"
 #include "file_identity.h"
 #include "file_stamp.h"
 #include "messages.h"
@@ -68,13 +69,23 @@ CompileOutcome writeFromSecondReading(OpenList& list, const AnimTable& table, co
 
 // Two readings: the list is read for the table alone first, so that its
 // own faults are reported first, and a file written in place is opened
-// (emptied) only once the whole list is read and accepted.
+// (emptied) only once the whole list is read and accepted, and the file
+// there is found to be one a definition may replace.
 CompileOutcome compileInTwoReadings(OpenList& list, const std::string& definitionPath, bool inPlace)
 {
     const AnimTable table = readSourceList(list.blocks);
     CompileOutcome refused;
     if (tableRefused(table, list.blocks, refused))
         return refused;
+    int targetError = 0;
+    switch (definitionTarget(definitionPath, targetError)) {
+    case DefinitionTarget::replaceable:
+        break;
+    case DefinitionTarget::foreign:
+        return failed(CompileFailure::definitionForeign);
+    case DefinitionTarget::unreadable:
+        return failed(CompileFailure::definitionUnwritable, targetError);
+    }
     return writeFromSecondReading(list, table, definitionPath, inPlace);
 }
 
@@ -118,8 +129,10 @@ CompileOutcome compile(const std::string& listPath, const std::string& definitio
         return failed(CompileFailure::listUnreadable, errno);
     OpenList list{file.stream, stampOf(file.stream), blocksOf(file.stream)};
     const bool inPlace = replacesInPlace(definitionPath);
+    int targetError = 0;
     CompileOutcome outcome;
-    if (!inPlace && compileInOneReading(list, definitionPath, outcome))
+    if (!inPlace && definitionTarget(definitionPath, targetError) == DefinitionTarget::replaceable
+        && compileInOneReading(list, definitionPath, outcome))
         return outcome;
     return compileInTwoReadings(list, definitionPath, inPlace);
 }
@@ -137,6 +150,8 @@ std::string frenchMessage(const CompileOutcome& outcome)
         return strayFrameError(outcome.strayLine, outcome.strayFrame);
     case CompileFailure::listIsDefinition:
         return listIsDefinitionError();
+    case CompileFailure::definitionForeign:
+        return foreignDefinitionError();
     case CompileFailure::definitionUnwritable:
         break;
     }

@@ -11,7 +11,8 @@ enum class CompileFailure {
     listChanged,          // the list did not read the same the second time
     strayFrame,           // the list holds a frame name before its first header
     listIsDefinition,     // the definition file is the list itself, under a second name: nothing is read or written
-    definitionUnwritable, // the definition file cannot be created, written or put in place
+    definitionForeign,    // the file at the definition's path does not read as a definition file: it is kept
+    definitionUnwritable, // the definition file cannot be created, written or put in place, or read to tell what it is
 };
 
 // How a compilation ended.
@@ -26,7 +27,9 @@ struct CompileOutcome {
 // Reads the source list at `listPath`, then replaces the definition file at
 // `definitionPath` whole (written in place where it must be, after the
 // whole list is read and accepted). A definition file that is the list
-// itself, by a link or a second name, is refused before either is opened.
+// itself, by a link or a second name, is refused before either is opened;
+// an existing file that does not read as a definition file (wherever its
+// links lead) is never written.
 // On a failure the definition file is left as the failure found it, and no
 // temporary file is left.
 CompileOutcome compileSourceList(const std::string& listPath, const std::string& definitionPath);

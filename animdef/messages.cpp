@@ -18,6 +18,11 @@ std::string listIsDefinitionError()
     return messageText("Erreur : Def.txt est le fichier \"DefI.txt\" lui-m\xEA" "me, rien n'est \xE9" "crit\n");
 }
 
+std::string foreignDefinitionError()
+{
+    return messageText("Erreur : Def.txt n'est pas un fichier de d\xE9" "finition, il n'est pas remplac\xE9\n");
+}
+
 std::string strayFrameError(std::int64_t line, std::string_view name)
 {
     std::string message = messageText("Erreur dans \"DefI.txt\", ligne ");

@@ -15,6 +15,9 @@ std::string definitionFileError();
 // Def.txt is DefI.txt itself, by a link or a second name: neither is written.
 std::string listIsDefinitionError();
 
+// Def.txt is a file that does not read as a definition file: it is kept.
+std::string foreignDefinitionError();
+
 // A frame name stands before the first header, on `line` (counted from 1);
 // its control bytes are shown as \xNN, its other bytes as they are, never
 // converted.

@@ -130,6 +130,29 @@ bool readAnimLine(const Line& line, DefinitionAnimation& animation, DefinitionEr
 
 } // namespace
 
+bool opensAsDefinition(std::string_view head)
+{
+    if (head.empty())
+        return true;
+    if (head.substr(0, byteOrderMark.size()) == byteOrderMark)
+        head.remove_prefix(byteOrderMark.size());
+    std::size_t start = head.find_first_not_of("\r\n");
+    if (start == std::string_view::npos)
+        return false;
+    std::string_view line = head.substr(start, head.find('\n', start) - start);
+    if (!line.empty() && line.back() == '\r')
+        line.remove_suffix(1);
+    if (line.substr(0, countKeyword.size() + 1) != std::string(countKeyword) + ' ')
+        return false;
+    std::string_view count = line.substr(countKeyword.size() + 1);
+    if (count.empty())
+        return false;
+    for (char c : count)
+        if (!isDigit(static_cast<unsigned char>(c)))
+            return false;
+    return true;
+}
+
 bool readDefinition(std::string_view bytes, Definition& definition, DefinitionError& error)
 {
     definition = {};

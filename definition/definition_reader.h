@@ -3,7 +3,18 @@
 
 #include "definition.h"
 
+#include <cstddef>
 #include <string_view>
+
+// How many bytes at the start of a file tell whether it is a definition file.
+inline constexpr std::size_t definitionHeadReach = 1024;
+
+// Whether `head`, the first bytes of a file (the whole file when it is
+// shorter than definitionHeadReach), opens as a definition file: empty, or
+// its first line that is not empty, after a byte order mark, is
+// "SPRITES n" with n in decimal digits, whole or cut where the head ends.
+// Anything else (a script, a text, a file of empty lines) is not one.
+bool opensAsDefinition(std::string_view head);
 
 // Reads the bytes of a definition file: "SPRITES n", the frame names one a
 // line, then the "ANIM name first last number" lines; empty lines are

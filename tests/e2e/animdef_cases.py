@@ -42,6 +42,8 @@ from case_format import DIRECTORY, FIFO, VERSION, Help, fed_fifo, hard_link, lon
 
 OPEN_ERROR = b'Erreur d\'ouverture du ficher "DefI.txt"\n'
 WRITE_ERROR = b"Erreur lors de l'\xe9criture de Def.txt\n"
+FOREIGN_DEFINITION_FILE = b"Erreur : Def.txt n'est pas un fichier de d\xe9finition, il n'est pas remplac\xe9\n"
+SHELL_START_UP = b"# ~/.bashrc\nalias ll='ls -l'\n"
 LIST_IS_DEFINITION = b'Erreur : Def.txt est le fichier "DefI.txt" lui-m\xeame, rien n\'est \xe9crit\n'
 
 
@@ -255,6 +257,26 @@ CASES = [
      "stdout": b"",
      "after": {"DefI.txt": ..., "out": ..., "out/New.txt": NEW_DEFINITION_FILE, "Def.txt": ...},
      "posix_only": True},
+    # A Def.txt that leads to a file which is no definition file (a shell's
+    # start-up file, through a link a project folder came with) is never
+    # written over: only none, an empty file or a definition file is.
+    {"name": "symbolic_link_to_a_file_that_is_no_definition_file",
+     "given": {"DefI.txt": b"#a 1 {touch,/tmp/PWNED}\n", "home": DIRECTORY, "home/.bashrc": SHELL_START_UP,
+               "Def.txt": symlink("home/.bashrc")},
+     "stdout": FOREIGN_DEFINITION_FILE,
+     "posix_only": True},
+    {"name": "file_of_several_names_that_is_no_definition_file",
+     "given": {"DefI.txt": b"#a 1 x\n", "notes.txt": b"keep me\n", "Def.txt": hard_link("notes.txt")},
+     "stdout": FOREIGN_DEFINITION_FILE,
+     "after": {"DefI.txt": ..., "Def.txt": b"keep me\n", "notes.txt": hard_link("Def.txt")}},
+    {"name": "empty_file_is_replaced",
+     "given": {"DefI.txt": b"#a 1 x\n", "Def.txt": b""},
+     "stdout": b"",
+     "after": {"DefI.txt": ..., "Def.txt": NEW_DEFINITION_FILE}},
+    {"name": "definition_file_of_crlf_lines_is_replaced",
+     "given": {"DefI.txt": b"#a 1 x\n", "Def.txt": b"\xef\xbb\xbfSPRITES 1\r\n\r\nold.png\r\n"},
+     "stdout": b"",
+     "after": {"DefI.txt": ..., "Def.txt": NEW_DEFINITION_FILE}},
     {"name": "hard_link_keeps_showing_the_same_file",
      "given": {"DefI.txt": b"#a 1 x\n", "Copy.txt": OLD_DEFINITION_FILE, "Def.txt": hard_link("Copy.txt")},
      "stdout": b"",
@@ -604,6 +626,12 @@ CASES += [
      "given": {"Def.txt": WALK_AND_JUMP_LIST, "DefI.txt": hard_link("Def.txt")},
      "status": 1, "stdout": b"",
      "stderr": b'animdef: the definition file "Def.txt" would replace the source list "DefI.txt"\n'},
+    {"name": "definition_that_would_replace_a_file_that_is_no_definition_file",
+     "args": ["-o", "out.txt", "DefI.txt"], "posix_only": True,
+     "given": {"DefI.txt": b"#a 1 x\n", "home": DIRECTORY, "home/.profile": SHELL_START_UP,
+               "out.txt": symlink("home/.profile")},
+     "status": 1, "stdout": b"",
+     "stderr": b'animdef: cannot write "out.txt": it is not a definition file\n'},
     {"name": "definition_file_that_is_a_symbolic_link_to_the_list",
      "args": ["DefI.txt"], "posix_only": True,
      "given": {"DefI.txt": WALK_AND_JUMP_LIST, "Def.txt": symlink("DefI.txt")},

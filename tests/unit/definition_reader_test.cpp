@@ -89,4 +89,33 @@ TEST(ReadDefinition, ReportsWhereTheFormatIsBroken)
         EXPECT_EQ(describe(c.input), c.expected) << c.input;
 }
 
+
+// A file that a definition may replace opens as one; a script, a text or a
+// cut keyword does not.
+TEST(OpensAsDefinition, OnlyAnEmptyFileOrOneThatOpensWithItsCount)
+{
+    const struct {
+        std::string_view head;
+        bool opens;
+    } cases[] = {
+        {"", true},
+        {"SPRITES 1\n\nold.png\n\nANIM old 0 0 1.000000\n", true},
+        {"SPRITES 12\r\n\r\n", true},
+        {"\xEF\xBB\xBFSPRITES 0\n", true},
+        {"\n\r\nSPRITES 3\n", true},
+        {"SPRITES 4", true}, // a head cut after its count
+        {"SPRITES\n", false},
+        {"SPRITES \n", false},
+        {"SPRITES -1\n", false},
+        {"SPRITES 1 2\n", false},
+        {"sprites 1\n", false},
+        {"SPRI", false},
+        {"\n\n", false},
+        {"# ~/.bashrc\nalias ll='ls -l'\n", false},
+        {"SPRITES 1x\nSPRITES 1\n", false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(opensAsDefinition(c.head), c.opens) << '"' << c.head << '"';
+}
+
 } // namespace
