@@ -26,6 +26,10 @@ TEST(NameAnimations, TakesTheShortestPathThatTellsEachRunApart)
         {"the current folder's name", {"./", "", "../art/walk/"}, {"game", "game-2", "walk"}},
         {"dots resolved", {"hero/./walk_", "hero/../fx/boom_", "hero/walk."}, {"walk", "boom", "walk-2"}},
         {"the same path, numbered past the names taken", {"walk_", "walk/", "walk-2_"}, {"walk", "walk-3", "walk-2"}},
+        {"each name numbered on from its own last number", {"walk_", "walk/", "walk-3_", "walk.", "run_", "run/"},
+         {"walk", "walk-2", "walk-3", "walk-4", "run", "run-2"}},
+        {"a run named early beside one named deep", {"fx/boom_", "a/x/x/x/walk_", "b/x/x/x/walk_"},
+         {"boom", "a/x/x/x/walk", "b/x/x/x/walk"}},
         {"an absolute path", {"/srv/art/walk_"}, {"walk"}},
         {"no run", {}, {}},
     };
