@@ -3,7 +3,6 @@
 #include "checked_output.h"
 #include "compiler_driver.h"
 #include "failure_message.h"
-#include "file_identity.h"
 #include "option_table.h"
 #include "printable_text.h"
 #include "program_run.h"
@@ -59,6 +58,9 @@ std::string failureMessage(const CompileOutcome& outcome, const Options& options
         return printableText(options.list) + ":" + std::to_string(outcome.strayLine) + ":"
                + std::to_string(outcome.strayColumn) + ": error: frame name " + quotedText(outcome.strayFrame)
                + " comes before the first header\n";
+    case CompileFailure::listIsDefinition:
+        return programMessage(programName, "the definition file " + quotedText(options.definition)
+                                               + " would replace the source list " + quotedText(options.list));
     case CompileFailure::definitionUnwritable:
         break;
     }
@@ -76,12 +78,6 @@ int compileAsAsked(const std::vector<std::string>& args, Options& options, Check
         return status;
     if (options.definition.empty())
         options.definition = definitionBeside(options.list);
-
-    if (leadToOneFile(options.definition, options.list)) {
-        writeMessage(err, programMessage(programName, "the definition file " + quotedText(options.definition)
-                                                           + " would replace the source list " + quotedText(options.list)));
-        return 1;
-    }
     std::string message = failureMessage(compileSourceList(options.list, options.definition), options);
     writeMessage(err, message);
     return message.empty() ? 0 : 1;

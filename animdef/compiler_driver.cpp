@@ -68,14 +68,9 @@ CompileOutcome writeFromSecondReading(OpenList& list, const AnimTable& table, co
 
 // Two readings: the list is read for the table alone first, so that its
 // own faults are reported first, and a file written in place is opened
-// (emptied) only once the whole list is read and accepted. A definition
-// file that is the list itself is written in place, and the list copied
-// for the second reading.
-CompileOutcome compileInTwoReadings(OpenList& list, const std::string& definitionPath, bool listIsDefinition,
-                                    bool inPlace)
+// (emptied) only once the whole list is read and accepted.
+CompileOutcome compileInTwoReadings(OpenList& list, const std::string& definitionPath, bool inPlace)
 {
-    if (listIsDefinition)
-        keepBlocksForRereading(list.blocks);
     const AnimTable table = readSourceList(list.blocks);
     CompileOutcome refused;
     if (tableRefused(table, list.blocks, refused))
@@ -115,18 +110,18 @@ bool compileInOneReading(OpenList& list, const std::string& definitionPath, Comp
 // abandoned, before it returns.
 CompileOutcome compile(const std::string& listPath, const std::string& definitionPath)
 {
+    if (leadToOneFile(listPath, definitionPath))
+        return failed(CompileFailure::listIsDefinition);
     errno = 0;
     OpenFile file{std::fopen(listPath.c_str(), "r")};
     if (!file.stream)
         return failed(CompileFailure::listUnreadable, errno);
     OpenList list{file.stream, stampOf(file.stream), blocksOf(file.stream)};
-    // A definition file that is the list itself, under a second name, is written in place.
-    const bool listIsDefinition = leadToOneFile(listPath, definitionPath);
-    const bool inPlace = listIsDefinition || replacesInPlace(definitionPath);
+    const bool inPlace = replacesInPlace(definitionPath);
     CompileOutcome outcome;
     if (!inPlace && compileInOneReading(list, definitionPath, outcome))
         return outcome;
-    return compileInTwoReadings(list, definitionPath, listIsDefinition, inPlace);
+    return compileInTwoReadings(list, definitionPath, inPlace);
 }
 
 // The French message of a failure, in the bytes the locale reads.
@@ -140,6 +135,8 @@ std::string frenchMessage(const CompileOutcome& outcome)
         return sourceListError();
     case CompileFailure::strayFrame:
         return strayFrameError(outcome.strayLine, outcome.strayFrame);
+    case CompileFailure::listIsDefinition:
+        return listIsDefinitionError();
     case CompileFailure::definitionUnwritable:
         break;
     }

@@ -10,6 +10,7 @@ enum class CompileFailure {
     listUnreadable,       // the list cannot be opened or read (the memory ran out included)
     listChanged,          // the list did not read the same the second time
     strayFrame,           // the list holds a frame name before its first header
+    listIsDefinition,     // the definition file is the list itself, under a second name: nothing is read or written
     definitionUnwritable, // the definition file cannot be created, written or put in place
 };
 
@@ -24,8 +25,10 @@ struct CompileOutcome {
 
 // Reads the source list at `listPath`, then replaces the definition file at
 // `definitionPath` whole (written in place where it must be, after the
-// whole list is read and accepted). On a failure the definition file is
-// left as the failure found it, and no temporary file is left.
+// whole list is read and accepted). A definition file that is the list
+// itself, by a link or a second name, is refused before either is opened.
+// On a failure the definition file is left as the failure found it, and no
+// temporary file is left.
 CompileOutcome compileSourceList(const std::string& listPath, const std::string& definitionPath);
 
 // The run without arguments: compiles "DefI.txt" of the working directory

@@ -13,6 +13,11 @@ std::string definitionFileError()
     return messageText("Erreur lors de l'\xE9" "criture de Def.txt\n");
 }
 
+std::string listIsDefinitionError()
+{
+    return messageText("Erreur : Def.txt est le fichier \"DefI.txt\" lui-m\xEA" "me, rien n'est \xE9" "crit\n");
+}
+
 std::string strayFrameError(std::int64_t line, std::string_view name)
 {
     std::string message = messageText("Erreur dans \"DefI.txt\", ligne ");

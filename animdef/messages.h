@@ -12,6 +12,9 @@ std::string sourceListError();
 // The definition file cannot be opened, written or closed.
 std::string definitionFileError();
 
+// Def.txt is DefI.txt itself, by a link or a second name: neither is written.
+std::string listIsDefinitionError();
+
 // A frame name stands before the first header, on `line` (counted from 1);
 // its control bytes are shown as \xNN, its other bytes as they are, never
 // converted.

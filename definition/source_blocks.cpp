@@ -266,11 +266,6 @@ int blocksError(const SourceBlocks& blocks)
     return blocks.state->error;
 }
 
-void keepBlocksForRereading(SourceBlocks& blocks)
-{
-    blocks.state->keepBytes = true;
-}
-
 bool rereadsFromCopy(const SourceBlocks& blocks)
 {
     return blocks.state->keepBytes;

@@ -59,14 +59,8 @@ std::size_t blockOffset(const SourceBlocks& blocks);
 bool blocksFailed(const SourceBlocks& blocks);
 int blocksError(const SourceBlocks& blocks);
 
-// Copies the blocks given from now on for the second reading even though
-// the stream could be read again, as when the list's own file is about to
-// be emptied and written. Call it before the first block.
-void keepBlocksForRereading(SourceBlocks& blocks);
-
 // Whether the second reading comes from the copy of the blocks rather than
-// from the stream again (a stream that cannot be read again, or
-// keepBlocksForRereading).
+// from the stream again (a stream that cannot be read again).
 bool rereadsFromCopy(const SourceBlocks& blocks);
 
 // Whether the blocks now come from that copy (a second reading under way).

@@ -42,6 +42,7 @@ from case_format import DIRECTORY, FIFO, VERSION, Help, fed_fifo, hard_link, lon
 
 OPEN_ERROR = b'Erreur d\'ouverture du ficher "DefI.txt"\n'
 WRITE_ERROR = b"Erreur lors de l'\xe9criture de Def.txt\n"
+LIST_IS_DEFINITION = b'Erreur : Def.txt est le fichier "DefI.txt" lui-m\xeame, rien n\'est \xe9crit\n'
 
 
 def stray(line, name):
@@ -329,12 +330,20 @@ CASES = [
      "stdout": b"",
      "after": {"DefI.txt": ..., "Def.txt": b"SPRITES 262201\n\n" + b"x\n" * 262200 + b"y" * 1500000
                + b"\n\nANIM a 0 262200 1.000000\n"}},
-    # A Def.txt that is the list itself under a second name is written in
-    # place, as a file of several names is: the list is read whole first.
+    # A Def.txt that is the list itself, under a second name or by a link,
+    # is refused before either is opened: the list stays as it was.
     {"name": "definition_file_is_the_list_itself",
      "given": {"DefI.txt": b"#a 1 x y\n", "Def.txt": hard_link("DefI.txt")},
-     "stdout": b"",
-     "after": {"Def.txt": b"SPRITES 2\n\nx\ny\n\nANIM a 0 1 1.000000\n", "DefI.txt": hard_link("Def.txt")}},
+     "stdout": LIST_IS_DEFINITION,
+     "after": {"Def.txt": b"#a 1 x y\n", "DefI.txt": hard_link("Def.txt")}},
+    {"name": "definition_file_is_a_symbolic_link_to_the_list",
+     "given": {"DefI.txt": b"#w 1\nw.png\n", "Def.txt": symlink("DefI.txt")},
+     "stdout": LIST_IS_DEFINITION,
+     "posix_only": True},
+    {"name": "list_and_definition_file_both_link_to_one_file",
+     "given": {"shared.txt": b"#w 1\nw.png\n", "DefI.txt": symlink("shared.txt"), "Def.txt": symlink("shared.txt")},
+     "stdout": LIST_IS_DEFINITION,
+     "posix_only": True},
 
     # A token's bytes after its NUL are read and dropped: runs of NULs far
     # larger than the memory allowed, from a file or a pipe, with the lines
