@@ -32,8 +32,12 @@ def linux_files(program):
     return [f"bin/{program}", ENGLISH_PAGE.format(program), FRENCH_PAGE.format(program)]
 
 
+ENGLISH_TEXT = "man/{}.txt"
+FRENCH_TEXT = "man/fr/{}.txt"
+
+
 def windows_files(program):
-    return [f"{program}.exe"]
+    return [f"{program}.exe", ENGLISH_TEXT.format(program), FRENCH_TEXT.format(program)]
 
 
 WINDOWS_DOCS = ["README.md", "LICENSE"]
@@ -152,6 +156,27 @@ def check_zip(zip_path, build):
                 source = (SOURCE / doc).read_bytes()
                 if archive.read(top + doc) != source.replace(b"\n", b"\r\n"):
                     problems.append(f"zip: {doc} is not the source's with CRLF line breaks")
+        for program in programs(build):
+            for page in (ENGLISH_TEXT, FRENCH_TEXT):
+                if top + page.format(program) in archive.namelist():
+                    problems += text_page_problems(page.format(program), archive.read(top + page.format(program)), program)
+    return problems
+
+
+def text_page_problems(name, data, program):
+    """A manual page in the zip is plain UTF-8 text for Notepad: CRLF line
+    breaks, no overstrike or terminal escape, the page's own title; the
+    French one with its accents."""
+    problems = []
+    text = data.decode("utf-8", errors="replace")
+    if "\ufffd" in text or "\b" in text or "\x1b" in text:
+        problems.append(f"zip: {name} is not plain UTF-8 text")
+    if data.replace(b"\r\n", b"").count(b"\n") or not data.endswith(b"\r\n"):
+        problems.append(f"zip: {name} does not have CRLF line breaks")
+    if not text.startswith(program.upper() + "(1)"):
+        problems.append(f"zip: {name} does not begin with its title {program.upper()}(1)")
+    if "/fr/" in name and "\u00e9" not in text:
+        problems.append(f"zip: {name} holds no French accent")
     return problems
 
 
