@@ -1,5 +1,6 @@
 #include "image_size.h"
 
+#include "file_contents.h"
 #include "open_file.h"
 
 #include <array>
@@ -180,7 +181,8 @@ ImageSize readImageSize(ImageFormat format, const ImageBytes& read)
 
 ImageSize imageFileSize(ImageFormat format, const std::filesystem::path& file)
 {
-    OpenFile image{std::fopen(file.string().c_str(), "rb")};
+    // Never left waiting: a FIFO put where the frame was is no image.
+    OpenFile image{openRegularFile(file.string().c_str(), FileMode::binary)};
     if (!image.stream)
         return {};
     // Unbuffered: a header costs a read of its bytes, and no look-up of the file's block size.

@@ -38,6 +38,7 @@ using ImageBytes = std::function<std::size_t(std::uint64_t offset, unsigned char
 // frame's). Unreadable when the bytes do not follow the format.
 ImageSize readImageSize(ImageFormat format, const ImageBytes& read);
 
-// The same, from the file at `file`, opened for reading in binary; a file
-// that cannot be opened or read is unreadable.
+// The same, from the file at `file`, opened for reading in binary without
+// waiting on it; a file that cannot be opened or read, or that is no
+// regular file (a FIFO, a device), is unreadable.
 ImageSize imageFileSize(ImageFormat format, const std::filesystem::path& file);

@@ -175,3 +175,8 @@ int readRegularFileStart(const char* path, FileMode mode, std::size_t limit, Fil
         return errno ? errno : ENOENT;
     return load(in, limit, contents);
 }
+
+std::FILE* openRegularFile(const char* path, FileMode mode)
+{
+    return openRegular(path, openingMode(mode));
+}

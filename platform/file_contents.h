@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdio>
 #include <string_view>
 
 // How the bytes are read.
@@ -34,6 +35,12 @@ struct FileContents {
 // opened or read, ENOMEM when the memory runs out; `contents` is then
 // empty. A folder cannot be read.
 int readWholeFile(const char* path, FileMode mode, FileContents& contents);
+
+// Opens the regular file at `path` for reading, as `mode` reads, without
+// waiting on it (a FIFO would wait for a writer): anything but a regular
+// file is closed again, with errno EINVAL. Null, with errno, when it cannot
+// be opened.
+std::FILE* openRegularFile(const char* path, FileMode mode);
 
 // Reads at most `limit` bytes from the start of the regular file at `path`
 // into `contents`, as readWholeFile() reads. Anything but a regular file (a

@@ -1,8 +1,11 @@
 #include "image_size.h"
+#include "scratch_folder.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fcntl.h>
+#include <fstream>
 #include <string>
 #include <string_view>
 
@@ -118,6 +121,23 @@ TEST(ImageFileName, TellsAFramesImageByItsExtensionInAnyCase)
     };
     for (const auto& [name, image] : cases)
         EXPECT_EQ(isImageFileName(name), image) << name;
+}
+
+// A frame's file is read only when it is a regular file: a FIFO put in its
+// place, here one that holds a whole header, is no image, and is not waited on.
+TEST(ImageFileSize, ReadsOnlyARegularFile)
+{
+    const std::string header = png + "\0\0\0\x10\0\0\0\x08"s;
+    ScratchFolder folder("image-size");
+    std::ofstream(folder.path / "real.png", std::ios::binary) << header;
+    EXPECT_EQ(imageFileSize(ImageFormat::png, folder.path / "real.png").width, 16u);
+
+    ASSERT_EQ(mkfifo((folder.path / "pipe.png").c_str(), 0600), 0);
+    int pipe = open((folder.path / "pipe.png").c_str(), O_RDWR | O_NONBLOCK);
+    ASSERT_GE(pipe, 0);
+    ASSERT_EQ(write(pipe, header.data(), header.size()), static_cast<ssize_t>(header.size()));
+    EXPECT_FALSE(imageFileSize(ImageFormat::png, folder.path / "pipe.png").readable);
+    close(pipe);
 }
 
 } // namespace
