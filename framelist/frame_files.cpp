@@ -1,6 +1,7 @@
 #include "frame_files.h"
 
 #include "failure_message.h"
+#include "file_identity.h"
 #include "image_size.h"
 #include "printable_text.h"
 #include "source_cursor.h"
@@ -33,13 +34,49 @@ void fail(FrameFileSearch& search, std::string_view path, const std::error_code&
     search.failures.push_back(cannotMessage(search.program, "read", path, error ? error.message() : systemReason(ENOENT)));
 }
 
+// What tells the entry at `path` from every other: its folder's identity
+// and its name in it, whatever links the path goes through, or where that
+// cannot be told, the path with "." and ".." resolved. Two entries of one
+// file (a link to a frame, a second hard link) stay two.
+std::string entryKey(const std::string& path)
+{
+    fs::path entry(path);
+    std::string folder = entry.has_parent_path() ? entry.parent_path().string() : std::string(".");
+    FileIdentity identity;
+    if (fileIdentity(folder, identity))
+        return std::to_string(identity.volume) + ':' + std::to_string(identity.file) + '/'
+               + entry.filename().string();
+    return "path " + entry.lexically_normal().generic_string();
+}
+
+// Why the regular file at `path` would not check clean as a frame: empty,
+// or an image whose header tells no size; empty when it would. `error`
+// tells why its size cannot be looked up (a path too long, among others).
+std::string unusableFrame(const std::string& path, std::error_code& error)
+{
+    if (fs::file_size(fs::path(path), error) == 0 && !error)
+        return "an empty file";
+    if (error)
+        return {};
+    ImageFormat format = imageFormatOf(fs::path(path).filename().string());
+    if (format != ImageFormat::none && !imageFileSize(format, fs::path(path)).readable)
+        return "not a readable " + std::string(imageFormatName(format)) + " image";
+    return {};
+}
+
 // Takes the frame file written `path`.
 void take(FrameFileSearch& search, const std::string& path)
 {
     if (holdsWhitespace(path))
         return skip(search, path, "a frame name cannot hold whitespace");
-    if (search.seen.insert(fs::path(path).lexically_normal().generic_string()).second)
-        search.files.push_back(path[0] == '#' ? "./" + path : path);
+    if (!search.seen.insert(entryKey(path)).second)
+        return;
+    std::error_code error;
+    if (std::string why = unusableFrame(path, error); !why.empty())
+        return skip(search, path, why);
+    if (error)
+        return fail(search, path, error);
+    search.files.push_back(path[0] == '#' ? "./" + path : path);
 }
 
 // The path as a list writes it: '/' between its parts on every system.
@@ -78,11 +115,21 @@ void walkFolder(FrameFileSearch& search, const std::string& folder)
     for (const auto& [name, entry] : named) {
         std::string path = before + name;
         fs::file_type own = entry.symlink_status(error).type();
+        if (error) {
+            fail(search, path, error); // a path too long to look up, among others
+            continue;
+        }
         fs::file_type type = own == fs::file_type::symlink ? entry.status(error).type() : own;
         if (own == fs::file_type::directory)
             walkFolder(search, path);
-        else if (type == fs::file_type::regular && isImageFileName(name))
+        else if (!isImageFileName(name) || type == fs::file_type::directory)
+            continue;
+        else if (type == fs::file_type::regular)
             take(search, path);
+        else if (type == fs::file_type::not_found)
+            skip(search, path, "a link that leads to no file");
+        else
+            skip(search, path, "not a regular file");
     }
 }
 

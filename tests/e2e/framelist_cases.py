@@ -16,7 +16,7 @@ animcheck must find nothing); `env`, `memory_limit` and `posix_only`, as
 animdef's cases tell (the locale is pinned to C unless `env` sets it).
 """
 
-from case_format import DIRECTORY, Help, symlink, usage_error_of
+from case_format import DIRECTORY, FIFO, Help, symlink, usage_error_of
 
 PROMPTS = (b"Rentrer le nom du sprite avant le numero et sans le format : \n"
            b"Rentrer le nombre de sprites (sans compter le sprite 0) :\n"
@@ -334,6 +334,32 @@ CASES += [
      "given": {"w_1.png": PNG}, "args": ["--scan", "w_1.png"],
      "stdout_read_limit": 0, "status": 2, "stdout": b"",
      "stderr": b"framelist: cannot write standard output: Broken pipe\n"},
+]
+
+# What the scan leaves out it names, with status 1, so that the list it
+# writes checks clean; what it cannot read it names, with status 2 and no list.
+CASES += [
+    {"name": "scan_leaves_out_empty_files_and_unreadable_images",
+     "given": {"hero/walk_1.png": PNG, "hero/walk_2.png": b"", "hero/walk_3.png": b"GIF89a\x10\0",
+               "hero/walk_4.gif": b"GIF89", "hero/walk_5.tga": b""},
+     "args": ["--scan", "hero"], "status": 1,
+     "stdout": b"#walk 0.1\nhero/walk_1.png\n",
+     "stderr": b'framelist: skipped "hero/walk_2.png": an empty file\n'
+               b'framelist: skipped "hero/walk_3.png": not a readable PNG image\n'
+               b'framelist: skipped "hero/walk_4.gif": not a readable GIF image\n'
+               b'framelist: skipped "hero/walk_5.tga": an empty file\n'},
+    {"name": "scan_names_links_to_no_file_and_special_files",
+     "given": {"hero/walk_1.png": PNG, "hero/walk_2.png": symlink("gone.png"), "hero/walk_3.png": FIFO},
+     "args": ["--scan", "hero"], "status": 1, "posix_only": True,
+     "stdout": b"#walk 0.1\nhero/walk_1.png\n",
+     "stderr": b'framelist: skipped "hero/walk_2.png": a link that leads to no file\n'
+               b'framelist: skipped "hero/walk_3.png": not a regular file\n'},
+    # Paths are told apart by the entries they reach, not by their text:
+    # link/../hero is far/hero when link leads to far/sub.
+    {"name": "scan_tells_paths_apart_through_their_links",
+     "given": {"hero/a_1.png": PNG, "far/sub": DIRECTORY, "far/hero/a_1.png": PNG, "link": symlink("far/sub")},
+     "args": ["--scan", "hero", "link/../hero", "hero/../hero/a_1.png"], "posix_only": True,
+     "stdout": b"#a 0.1\nhero/a_1.png\n\n#a-2 0.1\nlink/../hero/a_1.png\n"},
 ]
 
 # A symbolic link to a folder is not followed (no loop); one to a file is a file.
