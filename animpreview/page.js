@@ -265,17 +265,13 @@ const pageView = (function () {
     view.section.focus({ preventScroll: true });
   }
 
-  // Hands the user's action to the player's model, redraws it, and the
-  // address follows when the action changed what it names.
+  // Hands the user's action to the player's model and redraws the player;
+  // the address follows when the action changed what it names.
   function act(view, action, k) {
-    if (!model.act(view.player, action, view.page.clock.now(), k)) {
-      if (action === "onion") {
-        view.onionButton.setAttribute("aria-pressed", String(view.player.onionSkin));
-        drawFrame(view);
-      }
-      return;
-    }
+    const follows = model.act(view.player, action, view.page.clock.now(), k);
+    view.onionButton.setAttribute("aria-pressed", String(view.player.onionSkin));
     update(view);
+    if (!follows) return;
     try {
       const history = view.page.host.history;
       history.replaceState(history.state, "", model.fragmentOf(view.player, view.page.settings));
