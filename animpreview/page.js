@@ -239,17 +239,22 @@ const pageView = (function () {
     drawSizes(view);
     view.zoomShown.textContent = zoomOf(view) + "\u00D7";
     growStrip(view);
-    section.addEventListener("click", (event) => clicked(view, event));
-    section.addEventListener("keydown", (event) => {
+    listen(view);
+    return view;
+  }
+
+  // Hands the clicks and keys on the player's section, and the loads and
+  // failures of its frames (of the player, its onion skin or its strip), to the view.
+  function listen(view) {
+    view.section.addEventListener("click", (event) => clicked(view, event));
+    view.section.addEventListener("keydown", (event) => {
       const action = model.keyAction(event.key, event.altKey, event.ctrlKey, event.metaKey);
       if (action === null) return;
       act(view, action);
       event.preventDefault();
     });
-    // A frame's load or failure, of the player, its onion skin or its strip.
-    section.addEventListener("load", (event) => imageDone(view, event.target, true), true);
-    section.addEventListener("error", (event) => imageDone(view, event.target, false), true);
-    return view;
+    view.section.addEventListener("load", (event) => imageDone(view, event.target, true), true);
+    view.section.addEventListener("error", (event) => imageDone(view, event.target, false), true);
   }
 
   function clicked(view, event) {
