@@ -11,6 +11,7 @@ const pageView = (function () {
   const buttonActions = new Map([["play", "toggle"], ["first", "first"], ["step-back", "back"],
     ["step-forward", "forward"], ["onion-skin", "onion"]]);
 
+  // A new element `tag` of the class `className` (none when empty) holding the text `text`, if given.
   function element(tag, className, text) {
     const made = document.createElement(tag);
     if (className) made.className = className;
@@ -18,6 +19,7 @@ const pageView = (function () {
     return made;
   }
 
+  // A button that submits nothing, labelled `text`, its tooltip `title`.
   function makeButton(className, text, title) {
     const button = element("button", className, text);
     button.type = "button";
@@ -90,6 +92,7 @@ const pageView = (function () {
     }, { rootMargin: "1024px" });
   }
 
+  // The user chose `value` for the setting `key`: it is kept (when storage allows) and every player shows it.
   function choose(page, key, value) {
     model.chooseSetting(page.settings, key, value);
     try { page.storage.setItem(settingsKey, model.keptSettings(page.settings)); } catch (error) { /* not kept */ }
@@ -187,6 +190,7 @@ const pageView = (function () {
     return stage;
   }
 
+  // The section's heading: the animation's name and its number.
   function makeHeading(name, number) {
     const heading = element("h2");
     heading.append(element("span", "animation-name", name), " ", element("span", "animation-number", number));
@@ -239,19 +243,26 @@ const pageView = (function () {
     drawSizes(view);
     view.zoomShown.textContent = zoomOf(view) + "\u00D7";
     growStrip(view);
-    section.addEventListener("click", (event) => clicked(view, event));
-    section.addEventListener("keydown", (event) => {
+    listen(view);
+    return view;
+  }
+
+  // Hands the clicks and keys on the player's section, and the loads and
+  // failures of its frames (of the player, its onion skin or its strip), to the view.
+  function listen(view) {
+    view.section.addEventListener("click", (event) => clicked(view, event));
+    view.section.addEventListener("keydown", (event) => {
       const action = model.keyAction(event.key, event.altKey, event.ctrlKey, event.metaKey);
       if (action === null) return;
       act(view, action);
       event.preventDefault();
     });
-    // A frame's load or failure, of the player, its onion skin or its strip.
-    section.addEventListener("load", (event) => imageDone(view, event.target, true), true);
-    section.addEventListener("error", (event) => imageDone(view, event.target, false), true);
-    return view;
+    view.section.addEventListener("load", (event) => imageDone(view, event.target, true), true);
+    view.section.addEventListener("error", (event) => imageDone(view, event.target, false), true);
   }
 
+  // A click in the player's section: a button does its action, a strip frame
+  // stops the player on that frame and gives the section the focus.
   function clicked(view, event) {
     const button = event.target.closest("button");
     if (button) {
@@ -265,17 +276,13 @@ const pageView = (function () {
     view.section.focus({ preventScroll: true });
   }
 
-  // Hands the user's action to the player's model, redraws it, and the
-  // address follows when the action changed what it names.
+  // Hands the user's action to the player's model and redraws the player;
+  // the address follows when the action changed what it names.
   function act(view, action, k) {
-    if (!model.act(view.player, action, view.page.clock.now(), k)) {
-      if (action === "onion") {
-        view.onionButton.setAttribute("aria-pressed", String(view.player.onionSkin));
-        drawFrame(view);
-      }
-      return;
-    }
+    const follows = model.act(view.player, action, view.page.clock.now(), k);
+    view.onionButton.setAttribute("aria-pressed", String(view.player.onionSkin));
     update(view);
+    if (!follows) return;
     try {
       const history = view.page.host.history;
       history.replaceState(history.state, "", model.fragmentOf(view.player, view.page.settings));
@@ -284,6 +291,7 @@ const pageView = (function () {
 
   // --- The clock ---------------------------------------------------------------
 
+  // Cancels the player's waiting timer, if any.
   function stopTimer(view) {
     if (view.timer !== null) view.page.clock.clearTimeout(view.timer);
     view.timer = null;
@@ -300,6 +308,7 @@ const pageView = (function () {
     drawFrame(view);
   }
 
+  // The player came into view (it plays on, and reads its frames' sizes) or left it (its clock stops).
   function setInView(view, inView) {
     view.inView = inView;
     view.section.dataset.inView = inView ? "yes" : "no";
@@ -308,6 +317,7 @@ const pageView = (function () {
     if (view.player.playing && view.timer === null) update(view);
   }
 
+  // Gives the player the duration of its number in the unit chosen, and redraws it.
   function setUnit(view) {
     model.setUnit(view.player, view.page.settings.unit, view.page.clock.now());
     drawNote(view);
@@ -340,6 +350,7 @@ const pageView = (function () {
     if (view.playButton.textContent !== playText) view.playButton.textContent = playText;
   }
 
+  // Shows the note of a player shown still, and disables its play button then.
   function drawNote(view) {
     const note = model.stillNote(view.player, view.page.settings.unit);
     view.note.hidden = note === "";
@@ -347,14 +358,17 @@ const pageView = (function () {
     view.playButton.disabled = note !== "";
   }
 
+  // Shows the frames' size and, in its tooltip, how many frames were read for it.
   function drawSizes(view) {
     const player = view.player;
     if (player.size !== null) view.sizeShown.textContent = player.size;
     view.sizeShown.title = "sizes read from " + player.read + " of " + player.count + " frames";
   }
 
+  // The zoom the player shows its frames at.
   function zoomOf(view) { return model.zoomOf(view.player, view.page.settings); }
 
+  // Sizes the image at `zoom` times its natural size, once it has one (a loaded image).
   function fitToZoom(view, img, zoom) {
     if (img.naturalWidth > 0) {
       img.style.width = img.naturalWidth * zoom + "px";
@@ -394,6 +408,7 @@ const pageView = (function () {
     }
   }
 
+  // Notes the size of the player's frame k, and redraws what it changed: the size shown, the zoom that fits.
   function noteSize(view, k, width, height) {
     const before = zoomOf(view);
     if (!model.noteSize(view.player, k, width, height)) return;
@@ -401,6 +416,7 @@ const pageView = (function () {
     if (zoomOf(view) !== before) drawZoom(view);
   }
 
+  // Notes that the player's frame k does not load, and shows it missing.
   function noteMissing(view, k) {
     if (!model.noteMissing(view.player, k)) return;
     keepPinned(view.page);
@@ -436,6 +452,7 @@ const pageView = (function () {
 
   // --- The strip ---------------------------------------------------------------
 
+  // The strip's item of the player's frame k: the frame over its background and its caption.
   function makeStripItem(view, k) {
     const data = view.page.data, global = view.player.first + k;
     const item = element("li", "strip-frame");

@@ -118,6 +118,7 @@ const playerModel = (function () {
     return player;
   }
 
+  // Whether the player has a positive finite duration to play at.
   function canPlay(player) { return Number.isFinite(player.milliseconds) && player.milliseconds > 0; }
 
   // Gives the player its duration in `unit`: still when it is no positive
@@ -142,6 +143,7 @@ const playerModel = (function () {
     player.startFrame = player.frame;
   }
 
+  // Stops the player on the frame it shows.
   function pause(player) { player.playing = false; }
 
   // Stops the player on its frame k, taken round its frames.
