@@ -41,11 +41,33 @@ std::size_t utf8Sequence(std::string_view text, std::size_t at, std::uint32_t& c
 }
 
 // Whether the character `codePoint` is shown escaped: a control, a
-// bidirectional control or a line or paragraph separator.
+// bidirectional mark, embedding, override or isolate, a line or paragraph
+// separator, or a character of no width (U+200B to U+200D, the word joiner
+// and the invisible operators, the byte order mark), which would hide a
+// difference between two names that read alike.
 bool hidden(std::uint32_t codePoint)
 {
-    return codePoint < 0x20 || (codePoint >= 0x7F && codePoint <= 0x9F) || (codePoint >= 0x2028 && codePoint <= 0x202E)
-        || (codePoint >= 0x2066 && codePoint <= 0x2069);
+    return codePoint < 0x20 || (codePoint >= 0x7F && codePoint <= 0x9F) || codePoint == 0x061C
+        || (codePoint >= 0x200B && codePoint <= 0x200F) || (codePoint >= 0x2028 && codePoint <= 0x202E)
+        || (codePoint >= 0x2060 && codePoint <= 0x2064) || (codePoint >= 0x2066 && codePoint <= 0x2069)
+        || codePoint == 0xFEFF;
+}
+
+// Whether the character at text[at] is shown escaped.
+bool escapedAt(std::string_view text, std::size_t at)
+{
+    std::uint32_t codePoint = 0;
+    return utf8Sequence(text, at, codePoint) == 0 || hidden(codePoint);
+}
+
+// Whether the backslash at text[at] is shown doubled: before an 'x',
+// another backslash or a character shown escaped, where it would read as
+// the start of an escape.
+bool doubledBackslash(std::string_view text, std::size_t at)
+{
+    const std::size_t next = at + 1;
+    return text[at] == '\\' && next < text.size()
+        && (text[next] == 'x' || text[next] == '\\' || escapedAt(text, next));
 }
 
 // Where the run of printable ASCII (0x20 to 0x7E) that starts at `at` ends:
@@ -71,11 +93,19 @@ std::size_t plainEnd(std::string_view text, std::size_t at)
 }
 
 // Where the run of characters that start at `at` and are shown as they are
-// ends: at the end of `text` or at the first byte shown escaped.
+// ends: at the end of `text` or at the first byte shown escaped (a
+// backslash shown doubled included).
 std::size_t asTypedEnd(std::string_view text, std::size_t at)
 {
     for (;;) {
-        if ((at = plainEnd(text, at)) == text.size())
+        const std::size_t plain = plainEnd(text, at);
+        for (const char* slash; (slash = static_cast<const char*>(std::memchr(text.data() + at, '\\', plain - at)));) {
+            at = static_cast<std::size_t>(slash - text.data());
+            if (doubledBackslash(text, at))
+                return at;
+            ++at;
+        }
+        if ((at = plain) == text.size())
             return at;
         std::uint32_t codePoint = 0;
         const std::size_t length = utf8Sequence(text, at, codePoint);
@@ -105,11 +135,24 @@ void appendPrintable(std::string& shown, std::string_view text)
         shown.append(text, at, typed - at);
         if ((at = typed) == text.size())
             break;
+        if (text[at] == '\\') {
+            shown += "\\\\";
+            ++at;
+            continue;
+        }
         std::uint32_t codePoint = 0;
         const std::size_t length = std::max<std::size_t>(utf8Sequence(text, at, codePoint), 1);
         appendEscapedBytes(shown, text.substr(at, length));
         at += length;
     }
+}
+
+std::size_t utf8CharacterAt(std::string_view text, std::size_t at, bool& escaped)
+{
+    std::uint32_t codePoint = 0;
+    const std::size_t length = utf8Sequence(text, at, codePoint);
+    escaped = length > 0 && hidden(codePoint);
+    return length;
 }
 
 std::size_t shownAsTypedLength(std::string_view text)

@@ -8,11 +8,21 @@
 
 // Appends `text` to `shown` as it reads: each valid UTF-8 character as it
 // is, and as \xNN (two lowercase hex digits), byte by byte, each control
-// character (C0, DEL and C1), each bidirectional embedding, override or
-// isolate (U+202A to U+202E, U+2066 to U+2069), the line and paragraph
-// separators (U+2028, U+2029) and each byte of an invalid, overlong or
-// truncated sequence, a surrogate or a code point beyond U+10FFFF.
+// character (C0, DEL and C1), each bidirectional mark, embedding, override
+// or isolate (U+061C, U+200E, U+200F, U+202A to U+202E, U+2066 to U+2069),
+// the line and paragraph separators (U+2028, U+2029), the characters of no
+// width (U+200B to U+200D, U+2060 to U+2064, U+FEFF) and each byte of an
+// invalid, overlong or truncated sequence, a surrogate or a code point
+// beyond U+10FFFF. A backslash before an 'x', another backslash or a
+// character shown escaped is shown doubled, so that what is shown reads
+// back to `text` alone: "\\" is a backslash, "\xNN" a byte, any other
+// backslash itself.
 void appendPrintable(std::string& shown, std::string_view text);
+
+// The length of the valid UTF-8 sequence at text[at] (1 for an ASCII
+// byte), 0 when the bytes there are none; `escaped` tells whether
+// appendPrintable shows that character escaped.
+std::size_t utf8CharacterAt(std::string_view text, std::size_t at, bool& escaped);
 
 // Appends each byte of `bytes` to `shown` as \xNN (two lowercase hex
 // digits): how appendPrintable shows a byte it escapes.

@@ -7,6 +7,11 @@ bool messagesInUtf8()
     return false;
 }
 
+bool highBytesAreLetters()
+{
+    return true;
+}
+
 #else
 
 #include <clocale>
@@ -37,6 +42,11 @@ bool messagesInUtf8()
 {
     static const bool utf8 = environmentUsesUtf8();
     return utf8;
+}
+
+bool highBytesAreLetters()
+{
+    return false;
 }
 
 #endif

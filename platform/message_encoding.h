@@ -8,3 +8,11 @@
 // first time it is asked; the program's own locale is left as it was. A
 // locale that is not installed is no UTF-8.
 bool messagesInUtf8();
+
+// Whether each byte above 0x7F, alone or in any sequence, is a letter to
+// the messages' reader: on Windows, whose console reads Windows-1252 (the
+// euro sign and the curly quotes stand at 0x80 to 0x9F). Never on POSIX
+// systems, whose terminals read UTF-8, where a sequence may be a control
+// (U+009B opens an escape sequence, U+202E turns the line around), or read
+// 0x80 to 0x9F alone as controls.
+bool highBytesAreLetters();

@@ -190,9 +190,12 @@ CASES = [
      "given": {"DefI.txt": b"#a 1\n\xef\xbb\xbf#b\n"},
      "stdout": b"",
      "after": {"DefI.txt": ..., "Def.txt": b"SPRITES 1\n\n\xef\xbb\xbf#b\n\nANIM a 0 0 1.000000\n"}},
+    # The second mark is shown escaped where the terminal reads UTF-8, so that
+    # the reader sees why "#a" is no header; Windows-1252 letters on Windows.
     {"name": "second_byte_order_mark_is_a_stray_frame",
      "given": {"DefI.txt": b"\xef\xbb\xbf\xef\xbb\xbf#a 1\nx\n"},
-     "stdout": stray(1, b"\xef\xbb\xbf#a")},
+     "stdout": stray(1, b"\\xef\\xbb\\xbf#a"),
+     "stdout_on_windows": stray(1, b"\xef\xbb\xbf#a")},
 
     # A frame name before the first header: reported, nothing written.
     {"name": "frame_before_first_header",
@@ -440,8 +443,14 @@ CASES += [
     {"name": "utf8_locale_leaves_the_bytes_of_a_name_as_they_are",
      "env": {"LC_ALL": "C.UTF-8"},
      "given": {"DefI.txt": b"h\xe9ros\x01\x80.png #a 1 x\n"},
-     "stdout": utf8_stray(1, b"h\xe9ros\\x01\x80.png"),
+     "stdout": utf8_stray(1, b"h\xe9ros\\x01\\x80.png"),
      "stdout_on_windows": stray(1, b"h\xe9ros\\x01\x80.png")},
+    # Nothing a terminal would take for a control or a reordering reaches it
+    # raw: C1 controls in UTF-8 and alone, bidirectional overrides, separators.
+    {"name": "stray_frame_message_escapes_what_a_terminal_would_act_on",
+     "given": {"DefI.txt": b"a\xc2\x9b2J\x9b\xe2\x80\xaegnp.\xe2\x80\xa8x #a 1 x\n"},
+     "stdout": stray(1, b"a\\xc2\\x9b2J\\x9b\\xe2\\x80\\xaegnp.\\xe2\\x80\\xa8x"),
+     "stdout_on_windows": stray(1, b"a\xc2\x9b2J\x9b\xe2\x80\xaegnp.\xe2\x80\xa8x")},
     {"name": "utf8_locale_write_error",
      "env": {"LC_ALL": "C.UTF-8"},
      "given": {"DefI.txt": b"#a 1 x\n", "Def.txt": DIRECTORY},

@@ -1,4 +1,5 @@
 #include "control_escaped_text.h"
+#include "message_encoding.h"
 
 #include <gtest/gtest.h>
 
@@ -17,7 +18,6 @@ TEST(ControlEscapedText, ShowsControlBytesOnly)
         {"", ""},
         {"hero/walk_0.png", "hero/walk_0.png"},
         {"h\xc3\xa9ros \"x\" \\", "h\xc3\xa9ros \"x\" \\"},
-        {"\xe9\x80\xff\xe2\x80\xae\xc2\x9b", "\xe9\x80\xff\xe2\x80\xae\xc2\x9b"},
         {"\xff\xfe#", "\xff\xfe#"},
         {"\x1b]0;owned\x07\x1b[2J", "\\x1b]0;owned\\x07\\x1b[2J"},
         {std::string("a\0b", 3), "a\\x00b"},
@@ -25,6 +25,18 @@ TEST(ControlEscapedText, ShowsControlBytesOnly)
     };
     for (const TextCase& c : cases)
         EXPECT_EQ(controlEscapedText(c.text), c.shown) << c.text;
+}
+
+// Bytes above 0x7F: letters of Windows-1252 where the reader takes them so;
+// elsewhere, a terminal's UTF-8, whose controls and reorderings, and lone
+// C1 bytes, are escaped, and whose other characters stay.
+TEST(ControlEscapedText, ShowsHighBytesAsTheReaderTakesThem)
+{
+    const std::string text = "h\xe9ros\x80\xff|\xe2\x80\xae|\xc2\x9b[2J|\x9b|\xe2\x80\xa8|\xc3\xa9\xe2\x82\xac";
+    const std::string shown = highBytesAreLetters()
+        ? text
+        : "h\xe9ros\\x80\xff|\\xe2\\x80\\xae|\\xc2\\x9b[2J|\\x9b|\\xe2\\x80\\xa8|\xc3\xa9\xe2\x82\xac";
+    EXPECT_EQ(controlEscapedText(text), shown);
 }
 
 } // namespace

@@ -42,7 +42,11 @@ TEST(PrintableText, ShowsUtf8AsTypedAndEscapesWhatCouldActOrReorder)
         {"\xed\xa0\x80\xed\xbf\xbf", "\\xed\\xa0\\x80\\xed\\xbf\\xbf"},
         {"\xf4\x90\x80\x80\xf5\x80\x80\x80", "\\xf4\\x90\\x80\\x80\\xf5\\x80\\x80\\x80"},
         {"\xf4\x8f\xbf\xbf\xed\x9f\xbf\xee\x80\x80", "\xf4\x8f\xbf\xbf\xed\x9f\xbf\xee\x80\x80"},
-        {"\xef\xbb\xbf" "a", "\xef\xbb\xbf" "a"},
+        // Marks and characters of no width, which would hide what tells two names apart.
+        {"a\xef\xbb\xbf" "a", "a\\xef\\xbb\\xbf" "a"},
+        {"x\xe2\x80\x8by\xe2\x80\x8c\xe2\x80\x8d", "x\\xe2\\x80\\x8by\\xe2\\x80\\x8c\\xe2\\x80\\x8d"},
+        {"\xe2\x80\x8e\xe2\x80\x8f\xd8\x9c.png", "\\xe2\\x80\\x8e\\xe2\\x80\\x8f\\xd8\\x9c.png"},
+        {"\xe2\x81\xa0\xe2\x81\xa4\xd8\x9b", "\\xe2\\x81\\xa0\\xe2\\x81\\xa4\xd8\x9b"},
     };
     for (const TextCase& c : cases) {
         EXPECT_EQ(printableText(c.text), c.shown) << c.text;
@@ -53,6 +57,43 @@ TEST(PrintableText, ShowsUtf8AsTypedAndEscapesWhatCouldActOrReorder)
         // Shown as typed up to the first byte it escapes.
         const auto typed = std::mismatch(c.text.begin(), c.text.end(), c.shown.begin(), c.shown.end()).first;
         EXPECT_EQ(shownAsTypedLength(c.text), static_cast<std::size_t>(typed - c.text.begin())) << c.text;
+    }
+}
+
+// What is shown reads back to the text alone: "\\\\" is a backslash, "\\xNN"
+// a byte, any other backslash itself. A backslash that could open either is
+// shown doubled; the others, as in a Windows path, stay as they are.
+std::string readBack(std::string_view shown)
+{
+    std::string text;
+    for (std::size_t at = 0; at < shown.size(); ++at) {
+        if (shown[at] == '\\' && at + 1 < shown.size() && shown[at + 1] == '\\') {
+            text += '\\';
+            ++at;
+        } else if (shown.substr(at, 2) == "\\x" && at + 3 < shown.size()) {
+            text += static_cast<char>(std::stoi(std::string(shown.substr(at + 2, 2)), nullptr, 16));
+            at += 3;
+        } else {
+            text += shown[at];
+        }
+    }
+    return text;
+}
+
+TEST(PrintableText, ReadsBackToTheTextAlone)
+{
+    const TextCase cases[] = {
+        {"C:\\Users\\h\xc3\xa9l\xc3\xa8ne\\", "C:\\Users\\h\xc3\xa9l\xc3\xa8ne\\"},
+        {"\\x1b", "\\\\x1b"},
+        {"a\\\\b\\", "a\\\\\\b\\"},
+        {"\\\\x41", "\\\\\\\\x41"},
+        {"\x1b\\x1b", "\\x1b\\\\x1b"},
+        {"\\\x1b", "\\\\\\x1b"},
+        {"\\\xe2\x80\xae", "\\\\\\xe2\\x80\\xae"},
+    };
+    for (const TextCase& c : cases) {
+        EXPECT_EQ(printableText(c.text), c.shown) << c.text;
+        EXPECT_EQ(readBack(printableText(c.text)), c.text) << c.text;
     }
 }
 
