@@ -1,9 +1,11 @@
 #include "frame_scan.h"
 
 #include "animation_names.h"
+#include "control_escaped_text.h"
 #include "failure_message.h"
 #include "frame_files.h"
 #include "frame_runs.h"
+#include "terminal.h"
 
 #include <filesystem>
 #include <system_error>
@@ -44,16 +46,19 @@ int scanFrames(std::string_view program, const std::vector<std::string>& paths, 
     for (const FrameRun& run : runs)
         stems.push_back(run.stem);
     std::vector<std::string> names = nameAnimations(stems, currentFolder());
+    // On a terminal the list is read, not kept: a name there must not act on it.
+    const bool shown = isTerminal(out.stream);
+    auto written = [&](std::string_view name) { return shown ? controlEscapedText(name) : std::string(name); };
     std::string text;
     for (std::size_t r = 0; r < runs.size(); ++r) {
         text.clear();
         if (r > 0)
             text += '\n';
-        text += '#' + names[r] + ' ';
+        text += '#' + written(names[r]) + ' ';
         text += number;
         text += '\n';
         for (std::string_view file : runs[r].files) {
-            text += file;
+            text += written(file);
             text += '\n';
         }
         writeOutput(out, text);

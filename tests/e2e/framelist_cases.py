@@ -354,6 +354,12 @@ CASES += [
      "stdout": b"#walk 0.1\nhero/walk_1.png\n",
      "stderr": b'framelist: skipped "hero/walk_2.png": a link that leads to no file\n'
                b'framelist: skipped "hero/walk_3.png": not a regular file\n'},
+    # Written to a file or a pipe, a list keeps every byte of its names (on a
+    # terminal they are shown escaped: the terminal test shows it).
+    {"name": "scan_to_a_pipe_keeps_the_bytes_of_names",
+     "given": {"hero/w\x1b[31m\u009b_1.png": PNG},
+     "args": ["--scan", "hero"], "posix_only": True,
+     "stdout": b"#w\x1b[31m\xc2\x9b 0.1\nhero/w\x1b[31m\xc2\x9b_1.png\n"},
     # Paths are told apart by the entries they reach, not by their text:
     # link/../hero is far/hero when link leads to far/sub.
     {"name": "scan_tells_paths_apart_through_their_links",

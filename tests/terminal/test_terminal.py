@@ -278,6 +278,31 @@ class FramelistDialogue(unittest.TestCase):
                 terminal.close()
 
 
+
+class FramelistScanOnATerminal(unittest.TestCase):
+    """A list written to a terminal is read there, not kept: a name that
+    holds a terminal's sequence is shown escaped, never acted on (written to
+    a file or a pipe it stays bytes, as the end-to-end cases show)."""
+
+    def test_names_are_shown_escaped(self):
+        terminal = Terminal()
+        with tempfile.TemporaryDirectory() as folder:
+            frame = Path(folder) / "hero" / "w\x1b]0;owned\x07\x1b[2J_1.png"
+            frame.parent.mkdir()
+            frame.write_bytes(b"\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR\0\0\0\x10\0\0\0\x10\x08\x06\0\0\0")
+            process = subprocess.Popen([PROGRAMS["framelist"], "--scan", "hero"], cwd=folder,
+                                       stdin=subprocess.DEVNULL, stdout=terminal.slave, stderr=subprocess.DEVNULL)
+            try:
+                self.assertEqual(process.wait(timeout=10), 0)
+                terminal.read_until(b"_1.png\r\n")
+                self.assertEqual(terminal.seen, b"#w\\x1b]0;owned\\x07\\x1b[2J 0.1\r\n"
+                                                b"hero/w\\x1b]0;owned\\x07\\x1b[2J_1.png\r\n")
+            finally:
+                process.kill()
+                process.wait()
+                terminal.close()
+
+
 if __name__ == "__main__":
     parser = argparse.ArgumentParser()
     parser.add_argument("--animdef", required=True)

@@ -1,7 +1,7 @@
-// A name from the list shown in a French message, whose other bytes are
-// printed as they are, never converted: in the single-byte code page
-// (Windows-1252) where the reader takes every byte above 0x7F for a letter,
-// or as the UTF-8 of a terminal elsewhere.
+// A name shown as the reader's terminal or console takes it: its bytes
+// printed as they are, never converted, but for what would act on the
+// terminal: in the single-byte code page (Windows-1252) where the reader
+// takes every byte above 0x7F for a letter, or as UTF-8 elsewhere.
 #pragma once
 
 #include <string>
