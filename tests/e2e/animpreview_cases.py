@@ -261,6 +261,14 @@ CASES = [
     {"name": "definition_from_standard_input_needs_a_page", "posix_only": True,
      "args": ["/dev/stdin"], "given": {}, "stdin": WALK, "status": 2, "page": None,
      "stderr": usage_error(b'the definition file "/dev/stdin" is not a regular file: give the page with -o')},
+    # Nor does a regular file reached among the devices and processes, as
+    # /dev/stdin is when standard input is a file: no page goes there.
+    {"name": "definition_reached_through_proc_needs_a_page", "posix_only": True,
+     "args": ["/proc/self/cwd/Def.txt"], "given": {"Def.txt": WALK}, "status": 2, "page": None,
+     "stderr": usage_error(b'the definition file "/proc/self/cwd/Def.txt" is not a regular file: give the page with -o')},
+    {"name": "definition_linked_to_standard_input_needs_a_page", "posix_only": True,
+     "args": ["mine.txt"], "given": {"mine.txt": symlink("/dev/stdin")}, "stdin": WALK, "status": 2, "page": None,
+     "stderr": usage_error(b'the definition file "mine.txt" is not a regular file: give the page with -o')},
     {"name": "definition_from_standard_input_with_a_page", "posix_only": True,
      "args": ["-o", "walk.html", "/dev/stdin"], "given": {}, "stdin": b"SPRITES 1\n\nw.png\n\nANIM w 0 0 0.5\n",
      "status": 1, "page": "walk.html",
