@@ -228,6 +228,18 @@ std::string followLinks(std::string path)
     return {};
 }
 
+// The file that gets the new content of `path`: a pipe or a device by the
+// name given, which the system opens however its links go (/dev/stdout
+// leads to a descriptor, not to a file's name); any other where its links
+// lead (followLinks).
+std::string targetOf(const std::string& path)
+{
+    struct stat status;
+    if (stat(path.c_str(), &status) == 0 && !S_ISREG(status.st_mode) && !S_ISDIR(status.st_mode))
+        return path;
+    return followLinks(path);
+}
+
 // Whether the new content must go straight into the existing file: one of
 // several names, not a regular file, or in a folder where a rename would not
 // be allowed.
@@ -287,7 +299,7 @@ mode_t createMode()
 
 std::FILE* beginReplacement(FileReplacement& replacement, const std::string& path)
 {
-    replacement = FileReplacement{path, nullptr, followLinks(path), {}};
+    replacement = FileReplacement{path, nullptr, targetOf(path), {}};
     const std::string& target = replacement.target;
     if (target.empty())
         return nullptr;
@@ -325,7 +337,7 @@ std::FILE* beginReplacement(FileReplacement& replacement, const std::string& pat
 
 bool replacesInPlace(const std::string& path)
 {
-    std::string target = followLinks(path);
+    std::string target = targetOf(path);
     if (target.empty())
         return false;
     struct stat old;

@@ -640,6 +640,16 @@ CASES += [
                "out.txt": symlink("home/.profile")},
      "status": 1, "stdout": b"",
      "stderr": b'animdef: cannot write "out.txt": it is not a definition file\n'},
+    # A pipe or a device is written as a stream, by its own name: no temporary
+    # file beside it, no rename.
+    {"name": "definition_written_to_standard_output_through_its_name",
+     "args": ["-o", "/dev/stdout", "DefI.txt"], "posix_only": True,
+     "given": {"DefI.txt": b"#a 1 x\n"},
+     "stdout": NEW_DEFINITION_FILE},
+    {"name": "definition_written_to_a_device",
+     "args": ["-o", "/dev/null", "DefI.txt"], "posix_only": True,
+     "given": {"DefI.txt": b"#a 1 x\n"},
+     "stdout": b""},
     {"name": "definition_file_that_is_a_symbolic_link_to_the_list",
      "args": ["DefI.txt"], "posix_only": True,
      "given": {"DefI.txt": WALK_AND_JUMP_LIST, "Def.txt": symlink("DefI.txt")},
