@@ -171,14 +171,30 @@ std::string printableText(std::string_view text)
 void appendQuoted(std::string& shown, std::string_view text)
 {
     shown += '"';
-    appendPrintable(shown, text);
-    shown += '"';
+    if (text.size() <= quotedWholeLength) {
+        appendPrintable(shown, text);
+        shown += '"';
+        return;
+    }
+    // A start that ends before a character rather than inside one.
+    std::size_t start = quotedStartLength;
+    while (start > 0 && (static_cast<unsigned char>(text[start]) & 0xC0) == 0x80)
+        --start;
+    appendPrintable(shown, text.substr(0, start));
+    shown += "...\" (";
+    std::string count = std::to_string(text.size());
+    for (std::size_t digits = count.size(); digits > 3;) {
+        digits -= 3;
+        count.insert(digits, 1, ',');
+    }
+    shown += count;
+    shown += " bytes)";
 }
 
 std::string quotedText(std::string_view text)
 {
     std::string quoted;
-    quoted.reserve(text.size() + 2);
+    quoted.reserve(std::min(text.size(), quotedWholeLength) + 2);
     appendQuoted(quoted, text);
     return quoted;
 }

@@ -35,8 +35,18 @@ std::size_t shownAsTypedLength(std::string_view text);
 // Returns `text` as appendPrintable shows it.
 std::string printableText(std::string_view text);
 
+// The longest text a message quotes whole: any path the system looks up.
+inline constexpr std::size_t quotedWholeLength = 4096;
+
+// How much of a longer text a message quotes.
+inline constexpr std::size_t quotedStartLength = 256;
+
 // Appends `text` to `shown` between double quotes, shown as appendPrintable
 // shows it: how a message shows a path, an argument or a token of a file.
+// A text longer than quotedWholeLength is cut after its first
+// quotedStartLength bytes (before a character rather than inside one) and
+// followed by its length: "abc..." (52,428,800 bytes), so that a message
+// stays a line of its own size whatever the token.
 void appendQuoted(std::string& shown, std::string_view text);
 
 // Returns `text` as appendQuoted shows it.

@@ -116,4 +116,32 @@ TEST(PrintableText, TellsEachLoneByteWhereverItStandsInALongText)
     }
 }
 
+// A message stays a line of its own size whatever the token: a text longer
+// than any path is cut before a character and followed by its length.
+TEST(QuotedText, CutsATokenLongerThanAnyPath)
+{
+    const std::string cut(quotedStartLength, 'a');
+    const struct {
+        const char* what;
+        std::string text;
+        std::string quoted;
+    } cases[] = {
+        {"as long as a path may be", std::string(quotedWholeLength, 'a'), '"' + std::string(quotedWholeLength, 'a') + '"'},
+        {"one byte longer", std::string(quotedWholeLength + 1, 'a'), '"' + cut + "...\" (4,097 bytes)"},
+        {"a character across the cut", std::string(quotedStartLength - 1, 'a') + "\xc3\xa9" + std::string(5000, 'b'),
+         '"' + std::string(quotedStartLength - 1, 'a') + "...\" (5,257 bytes)"},
+        {"fifty megabytes of controls", std::string(52428800, '\x01'),
+         [] {
+             std::string shown = "\"";
+             for (std::size_t i = 0; i < quotedStartLength; ++i)
+                 shown += "\\x01";
+             return shown + "...\" (52,428,800 bytes)";
+         }()},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(quotedText(c.text), c.quoted);
+    }
+}
+
 } // namespace
