@@ -124,10 +124,10 @@ int checkList(const std::vector<std::string>& args, CheckOptions& options, Check
         std::error_code noFile;
         if (table.strayFrameLine == 0 && std::filesystem::is_regular_file(frames.folder / "Def.txt", noFile))
             checkDefinitionFile(frames.folder, definitionFileText(table, text), options.requireCurrent, findings);
-        checkSourceList(text, table, findings, [&](std::string_view name, std::size_t offset) {
-            bool regular = checkFrameFile(frames, name, offset, findings);
-            checkFrameImage(images, table, name, offset, regular, findings);
-            queueUnlistedFrames(unlisted, offset, findings);
+        checkSourceList(text, table, findings, [&](const ListedFrame& frame) {
+            bool regular = checkFrameFile(frames, frame.name, frame.offset, findings);
+            checkFrameImage(images, table, frame.name, frame.offset, regular, findings);
+            queueUnlistedFrames(unlisted, frame.offset, findings);
         });
     }
     releaseWholeFile(source);

@@ -5,6 +5,7 @@
 #include "printable_text.h"
 #include "source_cursor.h"
 #include "source_place.h"
+#include "source_walk.h"
 #include "utf16_list.h"
 
 #include <array>
@@ -25,7 +26,7 @@ struct ListWalk {
     FindingQueue& findings;
     const FrameHook& onFrame;
     std::size_t headers = 0;    // the headers read: the animation being read is table.records[headers - 1]
-    SourceToken header{};       // the last header
+    SourceToken lastHeader{};   // the last header
     TextOrderScan order{};      // the current animation's frames, in text order or not
     std::unordered_map<std::string_view, std::int64_t> firstLines{}; // animation name -> its header's line
     PlaceCounter places{};                                            // counted up to the last header
@@ -34,6 +35,13 @@ struct ListWalk {
     // an empty name): they get no finding of their own and are no frames to
     // the checks. npos for none.
     std::array<std::size_t, 2> toldOf{std::string_view::npos, std::string_view::npos};
+    NameRun names{}; // the run of frame names being walked
+
+    // The steps of the list's walk.
+    RunVisit run(const NameRun& run);
+    void frameName(const FrameToken& token);
+    void emptyToken(const FrameToken& token);
+    void header(const SourceToken& header, const SourceToken* number);
 };
 
 // A piece of a finding's message: words as they are, or a token of the
@@ -114,7 +122,7 @@ void reportTextOrder(ListWalk& walk)
 
 // Whether the token at `offset` is one that a finding of the last header
 // already tells of.
-bool toldOf(const ListWalk& walk, std::size_t offset)
+bool isToldOf(const ListWalk& walk, std::size_t offset)
 {
     return offset == walk.toldOf[0] || offset == walk.toldOf[1];
 }
@@ -138,7 +146,7 @@ void readHeader(ListWalk& walk, const SourceToken& token, bool emptyName)
         report(walk, token.offset, "duplicate-name",
                {"animation name ", quoted(token.name), " is used a second time; it was first used on line ", firstLine});
     }
-    walk.header = token;
+    walk.lastHeader = token;
 }
 
 void readNumber(ListWalk& walk, const SourceToken& token)
@@ -170,7 +178,7 @@ void addFrame(ListWalk& walk, std::string_view name, std::size_t offset)
     if (scanTextOrder(walk.order, name, offset))
         reportTextOrder(walk);
     if (walk.onFrame)
-        walk.onFrame(name, offset);
+        walk.onFrame(ListedFrame{name, offset, walk.headers - 1});
 }
 
 // Settles a slip of text order that waits for the third name of its run with
@@ -193,51 +201,10 @@ std::string_view nextFrameName(SourceCursor cursor)
     return {};
 }
 
-// Walks the frame names of `run`, and the tokens in it read as nothing: as
-// the lines they stand on when the run is one name a line (then no NUL
-// byte and no other blank stands among them), else token by token.
-void walkRun(ListWalk& walk, const FrameRun& run)
-{
-    const std::string_view text = walk.text;
-    if (run.asLines) {
-        for (std::size_t at = run.linesBegin; at < run.linesEnd;) {
-            std::string_view name = runLineAt(text, at, run.linesEnd);
-            settleFindings(walk.findings, at);
-            if (toldOf(walk, at)) {
-                at += name.size() + 1;
-                continue;
-            }
-            addFrame(walk, name, at);
-            at += name.size() + 1;
-            if (slipWaiting(walk.order))
-                settleWaitingSlip(walk, runLineAt(text, at, run.linesEnd));
-        }
-        return;
-    }
-    SourceCursor names = cursorOver(text, run);
-    SourceToken token;
-    while (nextToken(names, token)) {
-        settleFindings(walk.findings, token.offset);
-        if (toldOf(walk, token.offset))
-            continue;
-        if (token.kind == TokenKind::empty) {
-            report(walk, token.offset, "nul-byte",
-                   {"token ", quoted(token.text), " begins with a NUL byte; it is read as nothing"});
-            continue;
-        }
-        if (token.name.size() < token.text.size())
-            report(walk, token.offset, "nul-byte",
-                   {"frame name ", quoted(token.text), " holds a NUL byte; it is cut to ", quoted(token.name)});
-        addFrame(walk, token.name, token.offset);
-        if (slipWaiting(walk.order))
-            settleWaitingSlip(walk, nextFrameName(names));
-    }
-}
-
 void reportMissingNumber(ListWalk& walk)
 {
-    report(walk, walk.header.offset, "missing-number",
-           {"header ", quoted(walk.header.text), " has no number after it; the animation's number becomes 0"});
+    report(walk, walk.lastHeader.offset, "missing-number",
+           {"header ", quoted(walk.lastHeader.text), " has no number after it; the animation's number becomes 0"});
 }
 
 // Reads the next token of `cursor` into `word`; returns whether it is a frame
@@ -271,6 +238,50 @@ bool reportEmptyHeader(ListWalk& walk, const SourceToken& header, SourceCursor c
     return true;
 }
 
+RunVisit ListWalk::run(const NameRun& run)
+{
+    names = run;
+    return RunVisit::names;
+}
+
+// A run's frame name, walked as the lines it stands on when the run is one
+// name a line (then no NUL byte and no other blank stands among them), else
+// token by token.
+void ListWalk::frameName(const FrameToken& token)
+{
+    settleFindings(findings, token.offset);
+    if (isToldOf(*this, token.offset))
+        return;
+    if (token.name.size() < token.text.size())
+        report(*this, token.offset, "nul-byte",
+               {"frame name ", quoted(token.text), " holds a NUL byte; it is cut to ", quoted(token.name)});
+    addFrame(*this, token.name, token.offset);
+    if (slipWaiting(order))
+        settleWaitingSlip(*this, nextFrameName(SourceCursor{text.substr(0, names.end), token.offset + token.text.size(), false}));
+}
+
+void ListWalk::emptyToken(const FrameToken& token)
+{
+    settleFindings(findings, token.offset);
+    if (!isToldOf(*this, token.offset))
+        report(*this, token.offset, "nul-byte",
+               {"token ", quoted(token.text), " begins with a NUL byte; it is read as nothing"});
+}
+
+void ListWalk::header(const SourceToken& header, const SourceToken* number)
+{
+    settleFindings(findings, header.offset);
+    toldOf = {std::string_view::npos, std::string_view::npos};
+    const bool emptyName
+        = !number && reportEmptyHeader(*this, header, SourceCursor{text, header.offset + header.text.size(), false});
+    readHeader(*this, header, emptyName);
+    if (number)
+        readNumber(*this, *number);
+    else if (!emptyName)
+        reportMissingNumber(*this);
+    reportEmptyAnimation(*this);
+}
+
 } // namespace
 
 void checkSourceList(std::string_view text, const AnimTable& table, FindingQueue& findings, const FrameHook& onFrame)
@@ -284,21 +295,6 @@ void checkSourceList(std::string_view text, const AnimTable& table, FindingQueue
         return;
     }
     SourceCursor cursor = startSourceList(text);
-    SourceToken header, number;
-    for (;;) {
-        walkRun(walk, skipFrameNames(cursor));
-        if (!nextToken(cursor, header))
-            break;
-        settleFindings(findings, header.offset);
-        walk.toldOf = {std::string_view::npos, std::string_view::npos};
-        const bool numbered = readHeaderNumber(cursor, number);
-        const bool emptyName = !numbered && reportEmptyHeader(walk, header, cursor);
-        readHeader(walk, header, emptyName);
-        if (numbered)
-            readNumber(walk, number);
-        else if (!emptyName)
-            reportMissingNumber(walk);
-        reportEmptyAnimation(walk);
-    }
+    walkSourceList(cursor, walk);
     flushFindings(findings);
 }

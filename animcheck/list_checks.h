@@ -9,10 +9,16 @@
 #include <functional>
 #include <string_view>
 
-// What the walk does with each frame name after the first header, given with
-// the offset it stands at, in list order: it may queue findings at that
-// offset (the frame file's).
-using FrameHook = std::function<void(std::string_view name, std::size_t offset)>;
+// A frame name after the first header, as the walk hands it on.
+struct ListedFrame {
+    std::string_view name;     // as the compiler keeps it: cut at a NUL byte
+    std::size_t offset = 0;    // where the token begins in the list
+    std::size_t animation = 0; // the header it follows, counted from 0
+};
+
+// What the walk does with each frame name after the first header, in list
+// order: it may queue findings at the frame's offset (the frame file's).
+using FrameHook = std::function<void(const ListedFrame& frame)>;
 
 // Reads `text` token by token, as the compiler reads it, along `table`, the
 // compiler's table of it read past its stray frames (readSourceList with

@@ -10,10 +10,11 @@
 #include "fuzz_check.h"
 #include "header_number.h"
 #include "list_fixes.h"
-#include "listed_frames.h"
+#include "list_checks.h"
 #include "numbered_name.h"
 #include "printable_text.h"
 #include "source_list_reader.h"
+#include "source_walk.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -24,11 +25,21 @@
 
 namespace {
 
+// The frame names after the first header, each with its animation.
+struct FramesOf {
+    std::vector<ListedFrame> frames;
+    std::size_t headers = 0;
+    RunVisit run(const NameRun&) { return headers > 0 ? RunVisit::names : RunVisit::skip; }
+    void frameName(const FrameToken& token) { frames.push_back({token.name, token.offset, headers - 1}); }
+    void header(const SourceToken&, const SourceToken*) { ++headers; }
+};
+
 std::vector<ListedFrame> framesOf(std::string_view text)
 {
-    std::vector<ListedFrame> frames;
-    forEachListedFrame(text, [&](const ListedFrame& frame) { frames.push_back(frame); });
-    return frames;
+    SourceCursor cursor = startSourceList(text);
+    FramesOf walk;
+    walkSourceList(cursor, walk);
+    return walk.frames;
 }
 
 // The fix whose bytes hold `offset`; null for none.

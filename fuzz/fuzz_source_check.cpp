@@ -194,8 +194,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const FindingsSeen& seen = check.seen;
     FindingQueue queue{[c = &check](const Finding& finding) { checkFinding(*c, finding); }};
     queue.pending.reserve(8);
-    checkSourceList(input, table, queue, [c = &check, q = &queue](std::string_view name, std::size_t offset) {
-        checkFrame(*c, *q, name, offset);
+    checkSourceList(input, table, queue, [c = &check, q = &queue](const ListedFrame& frame) {
+        checkFrame(*c, *q, frame.name, frame.offset);
     });
     require(queue.pending.empty(), "the checker hands on every finding");
     require(queue.mostPending <= 5, "the checker holds at most five findings at once");
