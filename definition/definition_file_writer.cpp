@@ -127,12 +127,12 @@ struct NameWriter {
         addMade(output, "\n");
     }
 
-    bool frameName(const FrameToken& token)
+    // After a failed write the names are still gathered, and thrown away batch by batch.
+    void frameName(const FrameToken& token)
     {
         addMade(output, token.name);
         addMade(output, "\n");
         flushIfFull(output);
-        return !output.failed;
     }
 };
 
