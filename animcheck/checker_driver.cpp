@@ -4,6 +4,7 @@
 #include "definition_check.h"
 #include "definition_file_writer.h"
 #include "failure_message.h"
+#include "file_contents.h"
 #include "file_checks.h"
 #include "finding.h"
 #include "finding_queue.h"
@@ -18,7 +19,6 @@
 #include "source_place.h"
 #include "unlisted_frames.h"
 #include "utf16_list.h"
-#include "whole_file.h"
 
 #include <cstddef>
 #include <filesystem>
@@ -93,12 +93,12 @@ int checkList(const std::vector<std::string>& args, CheckOptions& options, Check
     if (options.fix)
         if (status = fixListFile(options.path, printableText(options.path), out, err); status >= 0)
             return status;
-    WholeFile source;
-    if (int error = loadWholeFile(options.path.c_str(), source); error != 0) {
+    FileContents source;
+    if (int error = readWholeFile(options.path.c_str(), FileMode::text, source); error != 0) {
         writeMessage(err, cannotMessage(programName, "read", options.path, error));
         return 2;
     }
-    const std::string_view text(source.data, source.size);
+    const std::string_view text = source.bytes();
     // The compiler's table, read on past a stray frame, so that the walk
     // reports the whole list; without one it is the table animdef writes.
     const AnimTable table = readSourceList(text, true);
@@ -130,7 +130,6 @@ int checkList(const std::vector<std::string>& args, CheckOptions& options, Check
             queueUnlistedFrames(unlisted, frame.offset, findings);
         });
     }
-    releaseWholeFile(source);
     line.clear();
     appendReportEnd(line, report);
     writeOutput(out, line);

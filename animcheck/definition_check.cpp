@@ -1,6 +1,6 @@
 #include "definition_check.h"
 
-#include "whole_file.h"
+#include "file_contents.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -23,12 +23,11 @@ void checkDefinitionFile(const std::filesystem::path& folder, std::string_view e
 {
     // A CR before each LF at most, and one byte more, which tells a longer file.
     const std::size_t longest = expected.size() + static_cast<std::size_t>(std::count(expected.begin(), expected.end(), '\n'));
-    WholeFile definition;
-    if (loadRegularFileStart((folder / "Def.txt").string().c_str(), longest + 1, definition) != 0)
+    FileContents definition;
+    if (readRegularFileStart((folder / "Def.txt").string().c_str(), FileMode::text, longest + 1, definition) != 0)
         return;
-    if (!sameButForLineBreaks(std::string_view(definition.data, definition.size), expected))
+    if (!sameButForLineBreaks(definition.bytes(), expected))
         queueFinding(findings, FindingSource::definitionFile,
                      {0, required ? Severity::warning : Severity::note,
                       "Def.txt is out of date: animdef would now write it differently", "out-of-date"});
-    releaseWholeFile(definition);
 }

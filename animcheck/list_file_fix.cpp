@@ -2,7 +2,7 @@
 
 #include "binary_stream.h"
 #include "failure_message.h"
-#include "file_bytes.h"
+#include "file_contents.h"
 #include "list_fixes.h"
 #include "replace_file.h"
 
@@ -32,9 +32,10 @@ int fixListFile(const std::string& path, const std::string& file, CheckedOutput&
         return -1;
     if (status.type() != std::filesystem::file_type::regular)
         return cannotWrite(err, path, EINVAL);
-    std::string bytes;
-    if (readFileBytes(path, bytes) != 0)
+    FileContents list;
+    if (readWholeFile(path.c_str(), FileMode::binary, list) != 0)
         return -1;
+    const std::string_view bytes = list.bytes();
     const std::vector<ListFix> fixes = findListFixes(bytes);
     if (fixes.empty())
         return -1;

@@ -1,5 +1,6 @@
 #include "list_fixes.h"
 
+#include "decimal_text.h"
 #include "numbered_name.h"
 #include "printable_text.h"
 #include "source_cursor.h"
@@ -8,11 +9,9 @@
 
 namespace {
 
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
-
 bool allDigits(std::string_view text)
 {
-    return !text.empty() && std::all_of(text.begin(), text.end(), isDigit);
+    return !text.empty() && std::all_of(text.begin(), text.end(), [](char c) { return isDigit(c); });
 }
 
 // The fix of a number token whose number stops at a decimal comma followed

@@ -78,8 +78,8 @@ int compileAsAsked(const std::vector<std::string>& args, Options& options, Check
         options.definition = definitionBeside(options.list);
 
     if (leadToOneFile(options.definition, options.list)) {
-        writeMessage(err, std::string(programName) + ": the definition file " + quotedText(options.definition)
-                       + " would replace the source list " + quotedText(options.list) + "\n");
+        writeMessage(err, programMessage(programName, "the definition file " + quotedText(options.definition)
+                                                           + " would replace the source list " + quotedText(options.list)));
         return 1;
     }
     std::string message = failureMessage(compileSourceList(options.list, options.definition), options);

@@ -1,7 +1,7 @@
 #include "messages.h"
 
+#include "control_escaped_text.h"
 #include "message_text.h"
-#include "printable_text.h"
 
 std::string sourceListError()
 {

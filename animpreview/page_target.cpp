@@ -1,10 +1,10 @@
 #include "page_target.h"
 
 #include "failure_message.h"
+#include "file_contents.h"
 #include "file_identity.h"
 #include "preview_page.h"
 #include "printable_text.h"
-#include "whole_file.h"
 
 #include <cerrno>
 #include <filesystem>
@@ -27,13 +27,11 @@ std::string pageTargetProblem(const std::string& page, const std::string& defini
     if (!fs::exists(status) || fs::is_directory(status))
         return {};
     std::string notOurs = "cannot write " + quotedText(page) + ": it is not a page that animpreview wrote";
-    WholeFile head;
-    int reason = loadRegularFileStart(page.c_str(), pageMarkReach, head);
+    FileContents head;
+    int reason = readRegularFileStart(page.c_str(), FileMode::text, pageMarkReach, head);
     if (reason == EINVAL)
         return notOurs;
     if (reason != 0)
-        return "cannot read " + quotedText(page) + ": " + systemReason(reason);
-    bool ours = holdsPageMark(std::string_view(head.data, head.size));
-    releaseWholeFile(head);
-    return ours ? std::string() : notOurs;
+        return cannotText("read", page, systemReason(reason));
+    return holdsPageMark(head.bytes()) ? std::string() : notOurs;
 }

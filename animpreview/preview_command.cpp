@@ -3,7 +3,7 @@
 #include "checked_output.h"
 #include "definition_reader.h"
 #include "failure_message.h"
-#include "file_bytes.h"
+#include "file_contents.h"
 #include "frame_file_check.h"
 #include "frame_path.h"
 #include "frame_url.h"
@@ -53,7 +53,7 @@ struct Options {
 
 int failure(std::FILE* err, const std::string& message)
 {
-    writeMessage(err, std::string(programName) + ": " + message + "\n");
+    writeMessage(err, programMessage(programName, message));
     return 2;
 }
 
@@ -145,14 +145,14 @@ int preview(const std::vector<std::string>& args, Options& options, CheckedOutpu
     if (int status = answerCommandLine(optionTable, line, out, err); status >= 0)
         return status;
 
-    std::string bytes;
-    if (int readError = readFileBytes(options.definition, bytes); readError != 0) {
+    FileContents file;
+    if (int readError = readWholeFile(options.definition.c_str(), FileMode::binary, file); readError != 0) {
         writeMessage(err, cannotMessage(programName, "read", options.definition, readError));
         return 2;
     }
     Definition definition;
     DefinitionError error;
-    if (!readDefinition(bytes, definition, error)) {
+    if (!readDefinition(file.bytes(), definition, error)) {
         writeMessage(err, printableText(options.definition) + ":" + std::to_string(error.line) + ":" + std::to_string(error.column)
                        + ": error: " + error.message + "\n");
         return 2;

@@ -3,7 +3,6 @@
 #include "failure_message.h"
 
 #include <cerrno>
-#include <string>
 
 void writeOutput(CheckedOutput& output, std::string_view text)
 {
@@ -29,8 +28,6 @@ int finishOutput(std::string_view program, CheckedOutput& output, std::FILE* err
         output.error = EIO;
     if (output.error == 0)
         return status;
-    std::string message(program);
-    message += ": cannot write standard output: " + systemReason(output.error) + "\n";
-    writeMessage(err, message);
+    writeMessage(err, cannotStreamMessage(program, "write", "standard output", output.error));
     return 2;
 }

@@ -10,6 +10,26 @@ std::string systemReason(int error)
     return std::strerror(error != 0 ? error : EIO);
 }
 
+std::string programMessage(std::string_view program, std::string_view text)
+{
+    std::string message(program);
+    message += ": ";
+    message += text;
+    message += '\n';
+    return message;
+}
+
+std::string cannotText(std::string_view verb, std::string_view path, std::string_view reason)
+{
+    std::string text = "cannot ";
+    text += verb;
+    text += ' ';
+    text += quotedText(path);
+    text += ": ";
+    text += reason;
+    return text;
+}
+
 std::string cannotMessage(std::string_view program, std::string_view verb, std::string_view path, int error)
 {
     return cannotMessage(program, verb, path, systemReason(error));
@@ -18,15 +38,18 @@ std::string cannotMessage(std::string_view program, std::string_view verb, std::
 std::string cannotMessage(std::string_view program, std::string_view verb, std::string_view path,
                           std::string_view reason)
 {
-    std::string message(program);
-    message += ": cannot ";
-    message += verb;
-    message += ' ';
-    message += quotedText(path);
-    message += ": ";
-    message += reason;
-    message += '\n';
-    return message;
+    return programMessage(program, cannotText(verb, path, reason));
+}
+
+std::string cannotStreamMessage(std::string_view program, std::string_view verb, std::string_view stream, int error)
+{
+    std::string text = "cannot ";
+    text += verb;
+    text += ' ';
+    text += stream;
+    text += ": ";
+    text += systemReason(error);
+    return programMessage(program, text);
 }
 
 void writeMessage(std::FILE* stream, std::string_view text)

@@ -1,5 +1,5 @@
-// The one form of the programs' failure messages:
-// PROGRAM: cannot VERB "PATH": REASON.
+// The one form of the programs' own messages on standard error,
+// "PROGRAM: TEXT", and of their failures: PROGRAM: cannot VERB "PATH": REASON.
 #pragma once
 
 #include <cstdio>
@@ -10,6 +10,13 @@
 // strerror gives it; an input/output error's reason when `error` is 0.
 std::string systemReason(int error);
 
+// Returns "PROGRAM: TEXT" and a line break.
+std::string programMessage(std::string_view program, std::string_view text);
+
+// Returns "cannot VERB "PATH": REASON", with PATH quoted by quotedText: the
+// text of a failure, for a message that names its program later.
+std::string cannotText(std::string_view verb, std::string_view path, std::string_view reason);
+
 // Returns "PROGRAM: cannot VERB "PATH": REASON" and a line break, with PATH
 // quoted by quotedText and REASON the system's for `error`.
 std::string cannotMessage(std::string_view program, std::string_view verb, std::string_view path, int error);
@@ -18,6 +25,11 @@ std::string cannotMessage(std::string_view program, std::string_view verb, std::
 // otherwise, as a std::error_code's).
 std::string cannotMessage(std::string_view program, std::string_view verb, std::string_view path,
                           std::string_view reason);
+
+// Returns "PROGRAM: cannot VERB STREAM: REASON" and a line break, for the
+// standard stream named `stream` ("standard input"), with REASON the
+// system's for `error`.
+std::string cannotStreamMessage(std::string_view program, std::string_view verb, std::string_view stream, int error);
 
 // Writes the message `text` as it is on `stream` (standard error, mostly);
 // a write that fails leaves nothing more to tell.

@@ -122,7 +122,6 @@ int answerCommandLine(const OptionTable& table, const CommandLine& line, Checked
     case CommandRequest::usageError:
         break;
     }
-    std::string message = std::string(table.program) + ": " + line.error + "\n" + std::string(table.usage);
-    writeMessage(err, message);
+    writeMessage(err, programMessage(table.program, line.error) + std::string(table.usage));
     return 2;
 }

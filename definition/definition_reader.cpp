@@ -1,6 +1,7 @@
 #include "definition_reader.h"
 
 #include "byte_order_mark.h"
+#include "decimal_text.h"
 #include "definition_keywords.h"
 #include "printable_text.h"
 
@@ -80,38 +81,17 @@ bool equalsIgnoringCase(std::string_view text, std::string_view lowercase)
     return true;
 }
 
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
-
 // The number of an ANIM line: a decimal with an optional sign, point,
 // fraction and exponent, or "inf" or "nan" as a float prints them.
 bool isNumber(std::string_view field)
 {
-    std::size_t i = 0;
-    if (i < field.size() && (field[i] == '-' || field[i] == '+'))
-        ++i;
-    std::string_view rest = field.substr(i);
+    std::string_view rest = field;
+    if (!rest.empty() && (rest[0] == '-' || rest[0] == '+'))
+        rest.remove_prefix(1);
     if (equalsIgnoringCase(rest, "inf") || equalsIgnoringCase(rest, "infinity")
         || equalsIgnoringCase(rest, "nan"))
         return true;
-    std::size_t digits = 0;
-    for (; i < field.size() && isDigit(field[i]); ++i)
-        ++digits;
-    if (i < field.size() && field[i] == '.')
-        for (++i; i < field.size() && isDigit(field[i]); ++i)
-            ++digits;
-    if (digits == 0)
-        return false;
-    if (i < field.size() && (field[i] == 'e' || field[i] == 'E')) {
-        ++i;
-        if (i < field.size() && (field[i] == '-' || field[i] == '+'))
-            ++i;
-        std::size_t exponentDigits = 0;
-        for (; i < field.size() && isDigit(field[i]); ++i)
-            ++exponentDigits;
-        if (exponentDigits == 0)
-            return false;
-    }
-    return i == field.size();
+    return !field.empty() && decimalNumberLength(field) == field.size();
 }
 
 // Reads "ANIM name first last number" into `animation` (the range is not

@@ -7,17 +7,6 @@
 
 namespace {
 
-constexpr char hex[] = "0123456789abcdef";
-
-void appendEscaped(std::string& shown, std::string_view bytes)
-{
-    for (char c : bytes) {
-        auto byte = static_cast<unsigned char>(c);
-        const char escape[] = {'\\', 'x', hex[byte >> 4], hex[byte & 0xF]};
-        shown.append(escape, sizeof escape);
-    }
-}
-
 // The length of the valid UTF-8 sequence at text[at], and its code point in
 // `codePoint`; 0 when the bytes there are no valid sequence.
 std::size_t utf8Sequence(std::string_view text, std::size_t at, std::uint32_t& codePoint)
@@ -98,6 +87,16 @@ std::size_t asTypedEnd(std::string_view text, std::size_t at)
 
 } // namespace
 
+void appendEscapedBytes(std::string& shown, std::string_view bytes)
+{
+    constexpr char hex[] = "0123456789abcdef";
+    for (char c : bytes) {
+        auto byte = static_cast<unsigned char>(c);
+        const char escape[] = {'\\', 'x', hex[byte >> 4], hex[byte & 0xF]};
+        shown.append(escape, sizeof escape);
+    }
+}
+
 void appendPrintable(std::string& shown, std::string_view text)
 {
     std::size_t at = 0;
@@ -108,7 +107,7 @@ void appendPrintable(std::string& shown, std::string_view text)
             break;
         std::uint32_t codePoint = 0;
         const std::size_t length = std::max<std::size_t>(utf8Sequence(text, at, codePoint), 1);
-        appendEscaped(shown, text.substr(at, length));
+        appendEscapedBytes(shown, text.substr(at, length));
         at += length;
     }
 }
@@ -139,18 +138,4 @@ std::string quotedText(std::string_view text)
     quoted.reserve(text.size() + 2);
     appendQuoted(quoted, text);
     return quoted;
-}
-
-std::string controlEscapedText(std::string_view text)
-{
-    std::string shown;
-    shown.reserve(text.size());
-    for (std::size_t at = 0; at < text.size(); ++at) {
-        auto byte = static_cast<unsigned char>(text[at]);
-        if (byte < 0x20 || byte == 0x7F)
-            appendEscaped(shown, text.substr(at, 1));
-        else
-            shown += text[at];
-    }
-    return shown;
 }

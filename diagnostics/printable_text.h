@@ -14,6 +14,10 @@
 // truncated sequence, a surrogate or a code point beyond U+10FFFF.
 void appendPrintable(std::string& shown, std::string_view text);
 
+// Appends each byte of `bytes` to `shown` as \xNN (two lowercase hex
+// digits): how appendPrintable shows a byte it escapes.
+void appendEscapedBytes(std::string& shown, std::string_view bytes);
+
 // Returns the length of the longest start of `text` that appendPrintable
 // shows as it is: text.size() when `text` holds nothing it escapes.
 std::size_t shownAsTypedLength(std::string_view text);
@@ -27,8 +31,3 @@ void appendQuoted(std::string& shown, std::string_view text);
 
 // Returns `text` as appendQuoted shows it.
 std::string quotedText(std::string_view text);
-
-// Returns `text` with only its control bytes (below 0x20, and 0x7F) written
-// as \xNN and every other byte as it is: for messages printed in a single-
-// byte code page (Windows-1252), where every byte above 0x7F is a letter.
-std::string controlEscapedText(std::string_view text);

@@ -1,11 +1,10 @@
 #include "console_input.h"
 
-#include <limits>
+#include "decimal_text.h"
 
 namespace {
 
 bool isBlank(int c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
-bool isDigit(int c) { return c >= '0' && c <= '9'; }
 
 int next(ConsoleInput& input)
 {
@@ -57,19 +56,13 @@ std::int32_t readInteger(ConsoleInput& input, std::int32_t otherwise)
         giveBack(input, sign);
         return otherwise;
     }
-    // One beyond the largest magnitude, so that the negative limit fits too.
-    constexpr std::int64_t bound = std::int64_t{std::numeric_limits<std::int32_t>::max()} + 1;
-    std::int64_t magnitude = 0;
+    WholeMagnitude magnitude;
     for (; isDigit(c); c = next(input))
-        if (magnitude < bound)
-            magnitude = magnitude * 10 + (c - '0');
+        addDigit(magnitude, c - '0');
     giveBack(input, c);
-    if (magnitude > bound)
-        magnitude = bound;
-    std::int64_t value = sign == '-' ? -magnitude : magnitude;
-    if (value > std::numeric_limits<std::int32_t>::max())
-        value = std::numeric_limits<std::int32_t>::max();
-    return static_cast<std::int32_t>(value);
+    std::int32_t value = 0;
+    wholeNumberValue(magnitude, sign == '-', value);
+    return value;
 }
 
 int readCharacter(ConsoleInput& input)

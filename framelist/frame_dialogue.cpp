@@ -6,7 +6,6 @@
 
 #include <cerrno>
 #include <new>
-#include <string>
 
 namespace {
 
@@ -52,8 +51,7 @@ int runFrameDialogue(std::FILE* in, std::FILE* out)
             return 0;
         finishDialogue(input, out);
     } catch (const std::bad_alloc&) {
-        std::string message = "framelist: cannot read standard input: " + systemReason(ENOMEM) + "\n";
-        std::fputs(message.c_str(), stderr);
+        writeMessage(stderr, cannotStreamMessage("framelist", "read", "standard input", ENOMEM));
     }
     return 0;
 }

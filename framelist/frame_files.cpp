@@ -24,7 +24,7 @@ bool holdsWhitespace(std::string_view name)
 // Leaves `path` out, with a warning that says `why`.
 void skip(FrameFileSearch& search, std::string_view path, std::string_view why)
 {
-    search.skipped.push_back(std::string(search.program) + ": skipped " + quotedText(path) + ": " + std::string(why) + "\n");
+    search.skipped.push_back(programMessage(search.program, "skipped " + quotedText(path) + ": " + std::string(why)));
 }
 
 // Tells that `path` cannot be read, for `error` (no such file when none is set).

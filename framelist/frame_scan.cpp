@@ -35,7 +35,7 @@ int scanFrames(std::string_view program, const std::vector<std::string>& paths, 
     if (!search.failures.empty())
         return 2;
     if (search.files.empty()) {
-        writeMessage(err, std::string(program) + ": no frame file found\n");
+        writeMessage(err, programMessage(program, "no frame file found"));
         return 1;
     }
 

@@ -1,9 +1,9 @@
 #include "number_arguments.h"
 
+#include "decimal_text.h"
 #include "header_number.h"
 
 #include <cmath>
-#include <limits>
 
 NumberArgument readNumberArgument(std::string_view text)
 {
@@ -12,17 +12,13 @@ NumberArgument readNumberArgument(std::string_view text)
         digits.remove_prefix(1);
     if (digits.empty() || digits.find_first_not_of("0123456789") != std::string_view::npos)
         return {"is not a whole number"};
-    constexpr std::int64_t bound = std::int64_t{std::numeric_limits<std::int32_t>::max()} + 1;
-    std::int64_t magnitude = 0;
-    for (char c : digits) {
-        magnitude = magnitude * 10 + (c - '0');
-        if (magnitude > bound)
-            return {"is beyond the 32-bit range"};
-    }
-    std::int64_t value = text[0] == '-' ? -magnitude : magnitude;
-    if (value > std::numeric_limits<std::int32_t>::max())
+    WholeMagnitude magnitude;
+    for (char c : digits)
+        addDigit(magnitude, c - '0');
+    std::int32_t value = 0;
+    if (!wholeNumberValue(magnitude, text[0] == '-', value))
         return {"is beyond the 32-bit range"};
-    return {"", static_cast<std::int32_t>(value)};
+    return {"", value};
 }
 
 std::string checkNumberArgument(std::string_view text)

@@ -1,10 +1,6 @@
 #include "numbered_name.h"
 
-namespace {
-
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
-
-} // namespace
+#include "decimal_text.h"
 
 NumberedName cutNumberedName(std::string_view name)
 {

@@ -1,19 +1,13 @@
 #include "header_number.h"
 
+#include "decimal_text.h"
+
+#include <algorithm>
 #include <charconv>
 #include <cstdint>
 #include <limits>
 
 namespace {
-
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
-
-std::size_t skipDigits(std::string_view text, std::size_t i)
-{
-    while (i < text.size() && isDigit(text[i]))
-        ++i;
-    return i;
-}
 
 // Tells whether a decimal text that does not fit a float is too large
 // (rather than too small): the power of ten of its leading significant
@@ -47,28 +41,11 @@ bool isBeyondFloat(std::string_view mantissa, std::string_view exponent)
 
 HeaderNumber parseHeaderNumber(std::string_view text)
 {
-    std::size_t i = 0;
-    if (i < text.size() && (text[i] == '+' || text[i] == '-'))
-        ++i;
-    std::size_t digitsStart = i;
-    i = skipDigits(text, i);
-    std::size_t wholeDigits = i - digitsStart;
-    if (i < text.size() && text[i] == '.') {
-        std::size_t end = skipDigits(text, i + 1);
-        if (wholeDigits > 0 || end > i + 1)
-            i = end;
-    }
-    if (i == digitsStart)
+    const std::size_t i = decimalNumberLength(text);
+    if (i == 0)
         return {};
-    std::size_t mantissaEnd = i;
-    if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
-        std::size_t j = i + 1;
-        if (j < text.size() && (text[j] == '+' || text[j] == '-'))
-            ++j;
-        std::size_t end = skipDigits(text, j);
-        if (end > j)
-            i = end;
-    }
+    const std::size_t digitsStart = text[0] == '+' || text[0] == '-' ? 1 : 0;
+    const std::size_t mantissaEnd = std::min(text.substr(0, i).find_first_of("eE"), i);
 
     // from_chars takes no '+' sign.
     std::size_t from = text[0] == '+' ? 1 : 0;

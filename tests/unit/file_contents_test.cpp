@@ -1,4 +1,4 @@
-#include "whole_file.h"
+#include "file_contents.h"
 #include "scratch_folder.h"
 
 #include <gtest/gtest.h>
@@ -17,24 +17,41 @@ namespace {
 namespace fs = std::filesystem;
 
 struct Folder : ScratchFolder {
-    Folder() : ScratchFolder("whole-file") {}
+    Folder() : ScratchFolder("file-contents") {}
 };
-
-std::string bytesOf(const WholeFile& file) { return {file.data, file.size}; }
 
 // An editor that saves the list in place cuts it short, then writes it
 // anew: what was read stays as it was read.
-TEST(LoadWholeFile, KeepsItsBytesWhenTheFileIsCutShort)
+TEST(ReadWholeFile, KeepsItsBytesWhenTheFileIsCutShort)
 {
     Folder folder;
     fs::path file = folder.path / "DefI.txt";
     std::string content(1 << 20, 'x');
     std::ofstream(file, std::ios::binary) << content;
-    WholeFile whole;
-    ASSERT_EQ(loadWholeFile(file.c_str(), whole), 0);
+    FileContents whole;
+    ASSERT_EQ(readWholeFile(file.c_str(), FileMode::text, whole), 0);
     fs::resize_file(file, 0);
-    EXPECT_EQ(bytesOf(whole), content);
-    releaseWholeFile(whole);
+    EXPECT_EQ(std::string(whole.bytes()), content);
+}
+
+// A holder read again holds the new bytes alone, and nothing after a
+// reading that failed.
+TEST(ReadWholeFile, ReplacesWhatTheHolderHeld)
+{
+    Folder folder;
+    fs::path longer = folder.path / "long.txt";
+    fs::path shorter = folder.path / "short.txt";
+    std::ofstream(longer, std::ios::binary) << std::string(100000, 'x');
+    std::ofstream(shorter, std::ios::binary) << "ab\r\ncd";
+    FileContents contents;
+    ASSERT_EQ(readWholeFile(longer.c_str(), FileMode::text, contents), 0);
+    ASSERT_EQ(readWholeFile(shorter.c_str(), FileMode::binary, contents), 0);
+    EXPECT_EQ(std::string(contents.bytes()), "ab\r\ncd");
+    EXPECT_EQ(readWholeFile((folder.path / "none.txt").c_str(), FileMode::binary, contents), ENOENT);
+    EXPECT_EQ(contents.data, nullptr);
+    EXPECT_EQ(contents.size, 0u);
+    EXPECT_EQ(readWholeFile(folder.path.c_str(), FileMode::binary, contents), EISDIR);
+    EXPECT_EQ(contents.data, nullptr);
 }
 
 struct StartCase {
@@ -43,7 +60,7 @@ struct StartCase {
     std::string read;
 };
 
-TEST(LoadRegularFileStart, ReadsAtMostTheLimit)
+TEST(ReadRegularFileStart, ReadsAtMostTheLimit)
 {
     const StartCase cases[] = {
         {"SPRITES 0\n\n", 100, "SPRITES 0\n\n"},
@@ -57,15 +74,14 @@ TEST(LoadRegularFileStart, ReadsAtMostTheLimit)
         SCOPED_TRACE(c.content + " up to " + std::to_string(c.limit));
         fs::path file = folder.path / "Def.txt";
         std::ofstream(file, std::ios::binary) << c.content;
-        WholeFile start;
-        ASSERT_EQ(loadRegularFileStart(file.c_str(), c.limit, start), 0);
-        EXPECT_EQ(bytesOf(start), c.read);
-        releaseWholeFile(start);
+        FileContents start;
+        ASSERT_EQ(readRegularFileStart(file.c_str(), FileMode::text, c.limit, start), 0);
+        EXPECT_EQ(std::string(start.bytes()), c.read);
     }
 }
 
 // A file of a terabyte, all of it a hole, costs only the bytes asked for.
-TEST(LoadRegularFileStart, AHugeFileCostsOnlyTheLimit)
+TEST(ReadRegularFileStart, AHugeFileCostsOnlyTheLimit)
 {
     Folder folder;
     fs::path file = folder.path / "Def.txt";
@@ -74,15 +90,14 @@ TEST(LoadRegularFileStart, AHugeFileCostsOnlyTheLimit)
     fs::resize_file(file, std::uintmax_t{1} << 40, unsupported);
     if (unsupported)
         GTEST_SKIP() << "the file system holds no file of a terabyte: " << unsupported.message();
-    WholeFile start;
-    ASSERT_EQ(loadRegularFileStart(file.c_str(), 9, start), 0);
-    EXPECT_EQ(bytesOf(start), std::string("SPRITES\0\0", 9));
-    releaseWholeFile(start);
+    FileContents start;
+    ASSERT_EQ(readRegularFileStart(file.c_str(), FileMode::text, 9, start), 0);
+    EXPECT_EQ(std::string(start.bytes()), std::string("SPRITES\0\0", 9));
 }
 
 // A FIFO is refused at once: with a writer that keeps it open and bytes in
 // it, a reading would get the bytes, then wait.
-TEST(LoadRegularFileStart, RefusesWhatIsNoRegularFile)
+TEST(ReadRegularFileStart, RefusesWhatIsNoRegularFile)
 {
     Folder folder;
     fs::path fifo = folder.path / "Def.txt";
@@ -93,8 +108,8 @@ TEST(LoadRegularFileStart, RefusesWhatIsNoRegularFile)
     const fs::path paths[] = {fifo, "/dev/zero", folder.path};
     for (const fs::path& path : paths) {
         SCOPED_TRACE(path.string());
-        WholeFile start;
-        EXPECT_EQ(loadRegularFileStart(path.c_str(), 11, start), EINVAL);
+        FileContents start;
+        EXPECT_EQ(readRegularFileStart(path.c_str(), FileMode::text, 11, start), EINVAL);
         EXPECT_EQ(start.data, nullptr);
     }
     close(writer);

@@ -1,4 +1,4 @@
-#include "whole_file.h"
+#include "file_contents.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -14,10 +14,10 @@ namespace {
 char* takeRoom(std::size_t& room) { return static_cast<char*>(std::malloc(room)); }
 void giveRoom(char* memory, std::size_t) { std::free(memory); }
 
-// Text mode, so that CR LF reads as LF. Nothing here waits on opening.
-std::FILE* openRegular(const char* path)
+// Nothing here waits on opening.
+std::FILE* openRegular(const char* path, const char* mode)
 {
-    std::FILE* in = std::fopen(path, "r");
+    std::FILE* in = std::fopen(path, mode);
     struct _stat64 status;
     if (in && (_fstat64(_fileno(in), &status) != 0 || (status.st_mode & _S_IFMT) != _S_IFREG)) {
         std::fclose(in);
@@ -56,8 +56,8 @@ char* takeRoom(std::size_t& room)
 void giveRoom(char* memory, std::size_t room) { munmap(memory, room); }
 
 // Opened without waiting (a FIFO would wait for a writer), then kept only
-// when it is a regular file.
-std::FILE* openRegular(const char* path)
+// when it is a regular file. POSIX reads text as it reads bytes.
+std::FILE* openRegular(const char* path, const char*)
 {
     int descriptor = open(path, O_RDONLY | O_NONBLOCK | O_NOCTTY);
     if (descriptor < 0)
@@ -82,7 +82,7 @@ namespace {
 
 constexpr std::size_t minimumRoom = std::size_t{1} << 16;
 
-bool grow(WholeFile& file, std::size_t room)
+bool grow(FileContents& file, std::size_t room)
 {
     char* bigger = takeRoom(room);
     if (!bigger)
@@ -109,10 +109,21 @@ std::size_t expectedSize(std::FILE* in)
     return known ? static_cast<std::size_t>(status.st_size) : 0;
 }
 
-// Reads at most `limit` bytes of `in` into `file`, then closes it.
-int load(std::FILE* in, std::size_t limit, WholeFile& file)
+// Gives the memory back; `file` holds nothing then.
+void release(FileContents& file)
 {
-    file = WholeFile{};
+    if (file.data)
+        giveRoom(file.data, file.room);
+    file.data = nullptr;
+    file.size = 0;
+    file.room = 0;
+}
+
+const char* openingMode(FileMode mode) { return mode == FileMode::text ? "r" : "rb"; }
+
+// Reads at most `limit` bytes of `in` into `file`, then closes it.
+int load(std::FILE* in, std::size_t limit, FileContents& file)
+{
     // One byte more than expected, so that the first read of the end meets it.
     std::size_t expected = expectedSize(in) + 1;
     if (expected > limit)
@@ -134,35 +145,33 @@ int load(std::FILE* in, std::size_t limit, WholeFile& file)
     }
     std::fclose(in);
     if (error)
-        releaseWholeFile(file);
+        release(file);
     return error;
 }
 
 } // namespace
 
-int loadWholeFile(const char* path, WholeFile& file)
+FileContents::~FileContents()
 {
-    file = WholeFile{};
-    errno = 0;
-    std::FILE* in = std::fopen(path, "r");
-    if (!in)
-        return errno ? errno : ENOENT;
-    return load(in, static_cast<std::size_t>(-1), file);
+    release(*this);
 }
 
-int loadRegularFileStart(const char* path, std::size_t limit, WholeFile& file)
+int readWholeFile(const char* path, FileMode mode, FileContents& contents)
 {
-    file = WholeFile{};
+    release(contents);
     errno = 0;
-    std::FILE* in = openRegular(path);
+    std::FILE* in = std::fopen(path, openingMode(mode));
     if (!in)
         return errno ? errno : ENOENT;
-    return load(in, limit, file);
+    return load(in, static_cast<std::size_t>(-1), contents);
 }
 
-void releaseWholeFile(WholeFile& file)
+int readRegularFileStart(const char* path, FileMode mode, std::size_t limit, FileContents& contents)
 {
-    if (file.data)
-        giveRoom(file.data, file.room);
-    file = WholeFile{};
+    release(contents);
+    errno = 0;
+    std::FILE* in = openRegular(path, openingMode(mode));
+    if (!in)
+        return errno ? errno : ENOENT;
+    return load(in, limit, contents);
 }
