@@ -41,15 +41,11 @@ int fixListFile(const std::string& path, const std::string& file, CheckedOutput&
         return -1;
     const std::string fixed = applyListFixes(bytes, fixes);
 
-    PendingReplacement replacement;
-    errno = 0;
-    std::FILE* stream = beginReplacement(replacement.file, path);
-    if (!stream)
-        return cannotWrite(err, path, errno);
-    errno = 0;
-    if (!writeBytesAsGiven(stream) || std::fwrite(fixed.data(), 1, fixed.size(), stream) != fixed.size()
-        || !commitReplacement(replacement.file))
-        return cannotWrite(err, path, errno);
+    if (int error = replaceFileWith(path, [&](std::FILE* stream) {
+            return writeBytesAsGiven(stream) && std::fwrite(fixed.data(), 1, fixed.size(), stream) == fixed.size();
+        });
+        error != 0)
+        return cannotWrite(err, path, error);
 
     PlaceCounter places;
     std::string line;

@@ -23,72 +23,110 @@ CompileOutcome failed(CompileFailure failure, int error = 0)
     return {failure, error, {}, 0, 0};
 }
 
+// The list being compiled: its file, the blocks it is read in, and what it
+// was when it was opened.
+struct OpenList {
+    std::FILE* stream = nullptr;
+    FileStamp stamp;
+    SourceBlocks blocks;
+};
+
+// The failure the table of a list read whole tells, if any.
+bool tableRefused(const AnimTable& table, const SourceBlocks& blocks, CompileOutcome& outcome)
+{
+    if (table.unreadable)
+        outcome = failed(CompileFailure::listUnreadable, blocksError(blocks));
+    else if (table.strayFrameLine > 0)
+        outcome = {CompileFailure::strayFrame, 0, table.strayFrame, table.strayFrameLine, table.strayFrameColumn};
+    else
+        return false;
+    return true;
+}
+
+// Writes the definition file from a second reading of the list, whose
+// table is `table`. A list read again from its file must not have changed
+// since it was opened when `checkStamp` (a file written in place), so that
+// a change is told before the file is emptied.
+CompileOutcome writeFromSecondReading(OpenList& list, const AnimTable& table, const std::string& definitionPath,
+                                      bool checkStamp)
+{
+    if (!rewindBlocks(list.blocks))
+        return failed(CompileFailure::listUnreadable, blocksError(list.blocks));
+    if (checkStamp && !rereadsFromCopy(list.blocks) && !sameStamp(list.stamp, stampOf(list.stream)))
+        return failed(CompileFailure::listChanged);
+    WriteOutcome outcome = WriteOutcome::written;
+    int error = replaceFileWith(definitionPath, [&](std::FILE* out) {
+        outcome = writeDefinitionFile(out, table, list.blocks);
+        return outcome == WriteOutcome::written;
+    });
+    if (outcome == WriteOutcome::sourceChanged)
+        return failed(CompileFailure::listChanged);
+    if (error != 0)
+        return failed(CompileFailure::definitionUnwritable, error);
+    return {};
+}
+
+// Two readings: the list is read for the table alone first, so that its
+// own faults are reported first, and a file written in place is opened
+// (emptied) only once the whole list is read and accepted. A definition
+// file that is the list itself is written in place, and the list copied
+// for the second reading.
+CompileOutcome compileInTwoReadings(OpenList& list, const std::string& definitionPath, bool listIsDefinition,
+                                    bool inPlace)
+{
+    if (listIsDefinition)
+        keepBlocksForRereading(list.blocks);
+    const AnimTable table = readSourceList(list.blocks);
+    CompileOutcome refused;
+    if (tableRefused(table, list.blocks, refused))
+        return refused;
+    return writeFromSecondReading(list, table, definitionPath, inPlace);
+}
+
+// One reading, for a file replaced through a temporary file: the names go
+// out as they are read. The file is written anew from a second reading
+// when the count needed another width than the room left for it. False,
+// with nothing read, when the replacement cannot begin.
+bool compileInOneReading(OpenList& list, const std::string& definitionPath, CompileOutcome& compiled)
+{
+    AnimTable table;
+    bool begun = false;
+    WriteOutcome outcome = WriteOutcome::written;
+    int error = replaceFileWith(definitionPath, [&](std::FILE* out) {
+        begun = true;
+        outcome = readAndWriteDefinitionFile(out, list.blocks, table, list.stamp.known ? list.stamp.size : 0);
+        return outcome == WriteOutcome::written;
+    });
+    if (!begun)
+        return false;
+    if (outcome == WriteOutcome::outputFailed)
+        compiled = failed(CompileFailure::definitionUnwritable, error);
+    else if (tableRefused(table, list.blocks, compiled))
+        return true;
+    else if (outcome == WriteOutcome::countMissed)
+        compiled = writeFromSecondReading(list, table, definitionPath, false);
+    else
+        compiled = error != 0 ? failed(CompileFailure::definitionUnwritable, error) : CompileOutcome{};
+    return true;
+}
+
 // Compiles the list at `listPath` into the definition file at
 // `definitionPath`; the list is closed, and an unfinished replacement
 // abandoned, before it returns.
 CompileOutcome compile(const std::string& listPath, const std::string& definitionPath)
 {
     errno = 0;
-    OpenFile list{std::fopen(listPath.c_str(), "r")};
-    if (!list.stream)
+    OpenFile file{std::fopen(listPath.c_str(), "r")};
+    if (!file.stream)
         return failed(CompileFailure::listUnreadable, errno);
-    const FileStamp listStamp = stampOf(list.stream);
-    SourceBlocks source = blocksOf(list.stream);
-    const std::uintmax_t listSize = listStamp.known ? listStamp.size : 0;
-    // A definition file that is the list itself, under a second name, is
-    // written in place, and the list is copied to a temporary file for the writing.
+    OpenList list{file.stream, stampOf(file.stream), blocksOf(file.stream)};
+    // A definition file that is the list itself, under a second name, is written in place.
     const bool listIsDefinition = leadToOneFile(listPath, definitionPath);
-    bool inPlace = listIsDefinition || replacesInPlace(definitionPath);
-
-    // One reading when the file is replaced through a temporary file: the
-    // names go out as they are read. Else the list is read for the table
-    // alone first, so that its own faults are reported first, and a file
-    // written in place is opened (emptied) only once the whole list is read
-    // and accepted.
-    AnimTable table;
-    PendingReplacement replacement;
-    std::FILE* out = inPlace ? nullptr : beginReplacement(replacement.file, definitionPath);
-    bool written = false;
-    if (out) {
-        errno = 0;
-        WriteOutcome outcome = readAndWriteDefinitionFile(out, source, table, listSize);
-        if (outcome == WriteOutcome::outputFailed)
-            return failed(CompileFailure::definitionUnwritable, errno);
-        written = outcome == WriteOutcome::written;
-    } else {
-        source.keepBytes |= listIsDefinition;
-        table = readSourceList(source);
-    }
-    if (table.unreadable)
-        return failed(CompileFailure::listUnreadable, source.error);
-    if (table.strayFrameLine > 0)
-        return {CompileFailure::strayFrame, 0, table.strayFrame, table.strayFrameLine, table.strayFrameColumn};
-
-    // Nothing written yet, or the count needed another width than the room
-    // left for it: the file is written anew, from a second reading.
-    if (!written) {
-        abandonReplacement(replacement.file);
-        if (!rewindBlocks(source))
-            return failed(CompileFailure::listUnreadable, source.error);
-        // A list read again from its file must not have changed since it
-        // was opened, so that a change is told before the file is emptied.
-        if (inPlace && !source.keepBytes && !sameStamp(listStamp, stampOf(list.stream)))
-            return failed(CompileFailure::listChanged);
-        errno = 0;
-        out = beginReplacement(replacement.file, definitionPath);
-        if (!out)
-            return failed(CompileFailure::definitionUnwritable, errno);
-        errno = 0;
-        WriteOutcome outcome = writeDefinitionFile(out, table, source);
-        if (outcome == WriteOutcome::sourceChanged)
-            return failed(CompileFailure::listChanged);
-        if (outcome != WriteOutcome::written)
-            return failed(CompileFailure::definitionUnwritable, errno);
-    }
-    errno = 0;
-    if (!commitReplacement(replacement.file))
-        return failed(CompileFailure::definitionUnwritable, errno);
-    return {};
+    const bool inPlace = listIsDefinition || replacesInPlace(definitionPath);
+    CompileOutcome outcome;
+    if (!inPlace && compileInOneReading(list, definitionPath, outcome))
+        return outcome;
+    return compileInTwoReadings(list, definitionPath, listIsDefinition, inPlace);
 }
 
 // The French message of a failure, in the bytes the locale reads.

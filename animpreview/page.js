@@ -1,103 +1,21 @@
-// The player: builds every animation's section from the `frames` and
-// `animations` tables that the page holds before this script, then plays.
-// frames[k] is the frame of global index k: its name, when the page loads it
-// by that very name and the file was found, or [name, url, found (1 or 0)].
-// animations[i] is [name, first, last, number]: the inclusive range of its
-// frames' global indices (last = first - 1 when it is empty).
-
-// The frame (0 to count - 1) that a player shows `elapsed` milliseconds after
-// it started playing on `startFrame`, at `milliseconds` per frame: the start
-// frame before any time has passed, and always when the duration is not a
-// positive finite number or there are no frames (0 then).
-function frameAt(elapsed, milliseconds, count, startFrame) {
-  if (!(count > 0)) return 0;
-  const start = ((Math.trunc(startFrame) % count) + count) % count;
-  if (!(elapsed > 0) || !(milliseconds > 0) || !Number.isFinite(milliseconds) || !Number.isFinite(elapsed))
-    return start;
-  const steps = Math.floor(elapsed / milliseconds + 1e-7);
-  return (start + (steps % count)) % count;
-}
-
-// The time after the start at which the frame shown at `elapsed` gives way to
-// the next, at `milliseconds` per frame; Infinity when it never does.
-function nextChangeAt(elapsed, milliseconds) {
-  if (!(milliseconds > 0) || !Number.isFinite(milliseconds)) return Infinity;
-  const steps = elapsed > 0 ? Math.floor(elapsed / milliseconds + 1e-7) : 0;
-  return (steps + 1) * milliseconds;
-}
-
-// The largest of 8, 4, 2 and 1 that shows a frame `width` pixels wide in no
-// more than 256 pixels (1 for wider frames, 8 when the width is unknown: 0).
-function fittingZoom(width) {
-  for (const zoom of [8, 4, 2]) if (width * zoom <= 256) return zoom;
-  return 1;
-}
-
-if (typeof module === "object" && module.exports) module.exports = { frameAt, nextChangeAt, fittingZoom };
-
-if (typeof document === "object") (function () {
+// The page's view: builds the sections of the animations near the view as
+// they come near it, draws each player from its model (player.js), and hands
+// the user's keys, clicks and choices and the clock's ticks to the model.
+const pageView = (function () {
+  const model = playerModel;
   const settingsKey = "animpreview.settings";
   const sectionsAtOnce = 4;
   const stripFramesAtOnce = 128;
   const probesAtOnce = 4;
   const framesProbed = 256;
-  const secondsPerFrame = {
-    spf: (number) => number,
-    fps: (number) => 1 / number,
-    mspf: (number) => number / 1000,
-  };
-  const unitNames = { spf: "seconds per frame", fps: "frames per second", mspf: "milliseconds per frame" };
-  const choices = { unit: ["spf", "fps", "mspf"], zoom: ["fit", "1", "2", "4", "8"],
-    background: ["checker", "dark", "light"] };
-  const settings = { unit: "spf", zoom: "fit", background: "checker" };
-  // Where the settings are kept: the browser's local storage, unless a test
-  // has set window.animpreviewStorage ({getItem, setItem}) before the page.
-  function storage() { return window.animpreviewStorage || window.localStorage; }
-  try {
-    const saved = JSON.parse(storage().getItem(settingsKey) || "{}");
-    for (const key in settings)
-      if (choices[key].includes(saved[key])) settings[key] = saved[key];
-  } catch (error) { /* no storage: the defaults */ }
-
-  // The time and timers the players go by: the browser's, unless a test has
-  // set window.animpreviewClock ({now, setTimeout, clearTimeout}) before the page.
-  const clock = window.animpreviewClock || {
-    now: () => performance.now(),
-    setTimeout: (run, milliseconds) => window.setTimeout(run, milliseconds),
-    clearTimeout: (timer) => window.clearTimeout(timer),
-  };
-  const watchesView = typeof IntersectionObserver === "function";
-
-  // The zoom to keep in storage: a #zoom= in the address is for that visit alone.
-  let savedZoom = settings.zoom;
-
-  function saveSettings() {
-    const kept = Object.assign({}, settings, { zoom: savedZoom });
-    try { storage().setItem(settingsKey, JSON.stringify(kept)); } catch (error) { /* not kept */ }
-  }
-
-  function frameName(k) { return typeof frames[k] === "string" ? frames[k] : frames[k][0]; }
-  function frameUrl(k) { return typeof frames[k] === "string" ? frames[k] : frames[k][1]; }
-  function frameFound(k) { return typeof frames[k] === "string" || frames[k][2] === 1; }
+  const buttonActions = new Map([["play", "toggle"], ["first", "first"], ["step-back", "back"],
+    ["step-forward", "forward"], ["onion-skin", "onion"]]);
 
   function element(tag, className, text) {
     const made = document.createElement(tag);
     if (className) made.className = className;
     if (text !== undefined) made.textContent = text;
     return made;
-  }
-
-  // A frame over its background, with the box shown in its place when the file is missing.
-  function makeStage(k, lazy) {
-    const stage = element("div", frameFound(k) ? "stage" : "stage missing");
-    const img = element("img", "frame");
-    if (lazy) img.loading = "lazy";
-    img.setAttribute("src", frameUrl(k));
-    img.alt = frameName(k);
-    const box = element("span", "missing-box", "missing");
-    box.append(element("br"), element("span", "missing-name", frameName(k)));
-    stage.append(img, box);
-    return stage;
   }
 
   function makeButton(className, text, title) {
@@ -107,490 +25,455 @@ if (typeof document === "object") (function () {
     return button;
   }
 
-  // The zoom the player shows its frames at: the chosen one, else the one
-  // that fits its widest frame known so far.
-  function zoomOf(player) {
-    return settings.zoom === "fit" ? fittingZoom(player.widest) : Number(settings.zoom);
-  }
+  // --- The page ----------------------------------------------------------------
 
-  function fitToZoom(img, zoom) {
-    if (img.naturalWidth > 0) {
-      img.style.width = img.naturalWidth * zoom + "px";
-      img.style.height = img.naturalHeight * zoom + "px";
-      keepPinned();
-    }
-  }
-
-  function fitPlayer(player) {
-    const zoom = zoomOf(player);
-    player.zoomShown.textContent = zoom + "\u00D7";
-    fitToZoom(player.img, zoom);
-    fitToZoom(player.onion, zoom);
-    for (const item of player.strip) fitToZoom(item.querySelector("img"), zoom);
-  }
-
-  // Counts one more of the player's frames read (sized or found missing).
-  function noteRead(player) {
-    ++player.read;
-    player.sizeShown.title = "sizes read from " + player.read + " of " + player.count + " frames";
-  }
-
-  // Notes the natural size of the player's frame k, once known.
-  function noteSize(player, k, width, height) {
-    if (player.sized[k] || player.missing[k]) return;
-    player.sized[k] = true;
-    noteRead(player);
-    const size = width + "x" + height;
-    if (player.size === null) player.size = size;
-    else if (player.size !== size) player.size = "sizes differ";
-    player.sizeShown.textContent = player.size;
-    if (width > player.widest) {
-      const before = zoomOf(player);
-      player.widest = width;
-      if (zoomOf(player) !== before) fitPlayer(player);
-    }
-  }
-
-  function noteMissing(player, k) {
-    if (player.missing[k]) return;
-    player.missing[k] = true;
-    keepPinned();
-    if (!player.sized[k]) noteRead(player);
-    const item = player.strip[k];
-    if (item) item.firstChild.classList.add("missing");
-    if (player.frame === k) show(player, k);
-  }
-
-  // Loads the player's first frames (up to framesProbed), a few at a time,
-  // for their sizes and whether they load: once, when the player first comes
-  // into view. The others are read as the player and its strip load them.
-  function probeFrames(player) {
-    if (player.probing) return;
-    player.probing = true;
-    let next = 0;
-    function probeNext() {
-      if (next >= Math.min(player.count, framesProbed)) return;
-      const k = next++;
-      if (player.sized[k] || player.missing[k]) { probeNext(); return; }
-      const probe = new Image();
-      probe.onload = () => {
-        if (probe.naturalWidth > 0) noteSize(player, k, probe.naturalWidth, probe.naturalHeight);
-        else noteMissing(player, k);
-        probeNext();
-      };
-      probe.onerror = () => { noteMissing(player, k); probeNext(); };
-      probe.src = frameUrl(player.first + k);
-    }
-    for (let i = 0; i < probesAtOnce; ++i) probeNext();
-  }
-
-  function watchFrame(player, k, img) {
-    img.addEventListener("load", () => {
-      if (img.naturalWidth > 0) {
-        fitToZoom(img, zoomOf(player));
-        noteSize(player, k, img.naturalWidth, img.naturalHeight);
-      } else {
-        noteMissing(player, k);
-      }
-    });
-    img.addEventListener("error", () => noteMissing(player, k));
-  }
-
-  // Adds the next frames to the player's strip; its last item, while frames
-  // remain, is a marker that adds more once it comes near the view.
-  function growStrip(player) {
-    if (player.more) player.more.remove();
-    const end = Math.min(player.count, player.strip.length + stripFramesAtOnce);
-    const zoom = zoomOf(player);
-    const items = document.createDocumentFragment();
-    for (let k = player.strip.length; k < end; ++k) {
-      const global = player.first + k;
-      const item = element("li", "strip-frame");
-      item.dataset.frame = String(k);
-      const stripStage = makeStage(global, true);
-      if (player.missing[k]) stripStage.classList.add("missing");
-      const caption = element("span", "caption");
-      caption.append(element("b", "", String(global)), " " + frameName(global));
-      item.append(stripStage, caption);
-      items.append(item);
-      player.strip.push(item);
-      const img = stripStage.firstChild;
-      watchFrame(player, k, img);
-      if (img.complete && img.naturalWidth > 0) fitToZoom(img, zoom);
-    }
-    player.stripList.append(items);
-    if (player.current >= 0 && player.current < end) player.strip[player.current].classList.add("current");
-    if (end < player.count) {
-      player.more = element("li", "strip-more", (player.count - end) + " more frames");
-      player.stripList.append(player.more);
-      if (watchesView) { stripWatch.observe(player.more); } else growStrip(player);
-    } else {
-      player.more = null;
-    }
-  }
-
-  // The section of animations[index], and its player (null when its range is empty).
-  function makeAnimation(index, parent) {
-    const [name, first, last, number] = animations[index];
-    const section = element("section", "animation");
-    section.dataset.index = String(index);
-    const heading = element("h2");
-    heading.append(element("span", "animation-name", name), " ", element("span", "animation-number", number));
-    section.append(heading);
-    parent.append(section);
-    if (last < first) {
-      section.append(element("p", "empty", "No frames: the range " + first + " to " + last + " is empty."));
-      return null;
-    }
-    section.tabIndex = 0;
-    const note = element("p", "note");
-    note.hidden = true;
-    const stage = makeStage(first, false);
-    const img = stage.querySelector("img");
-    img.dataset.animation = name;
-    const onion = element("img", "onion");
-    onion.alt = "";
-    onion.hidden = true;
-    stage.prepend(onion);
-    const playButton = makeButton("play", "Pause", "Play or pause (space)");
-    const toFirst = makeButton("first", "\u25AE\u25C0\u25C0", "First frame (Home)");
-    const back = makeButton("step-back", "\u25C0\u25AE", "Previous frame (left arrow)");
-    const forward = makeButton("step-forward", "\u25AE\u25B6", "Next frame (right arrow)");
-    const onionButton = makeButton("onion-skin", "Onion skin", "Show the previous frame faintly under the current one");
-    onionButton.setAttribute("aria-pressed", "false");
-    const position = element("span", "position");
-    const sizeShown = element("span", "size");
-    const zoomShown = element("span", "zoom-shown");
-    const controls = element("div", "controls");
-    controls.append(toFirst, back, playButton, forward, onionButton, " ", position, " ", sizeShown, " ", zoomShown);
-    const playerBox = element("div", "player");
-    playerBox.append(stage, controls);
-    const stripList = element("ol", "strip");
-    section.append(note, playerBox, stripList);
-
-    const count = last - first + 1;
-    const player = {
-      name: name,
-      number: number,
-      first: first,
-      count: count,
-      section: section,
-      img: img,
-      onion: onion,
-      stage: stage,
-      missingName: stage.querySelector(".missing-name"),
-      note: note,
-      playButton: playButton,
-      onionButton: onionButton,
-      position: position,
-      sizeShown: sizeShown,
-      zoomShown: zoomShown,
-      stripList: stripList,
-      strip: [],
-      more: null,
-      missing: [],
-      sized: [],
-      size: null,
-      read: 0,
-      widest: 0,
-      probing: false,
-      frame: 0,
-      current: -1,
-      onionSkin: false,
-      playing: false,
-      inView: !watchesView,
-      milliseconds: NaN,
-      start: 0,
-      startFrame: 0,
-      timer: null,
+  // Builds the page from its data ({frames, animations}: see player.js) in
+  // the window `host`: the time and timers are host.animpreviewClock's when a
+  // test set one ({now, setTimeout, clearTimeout}), the settings kept in
+  // host.animpreviewStorage's ({getItem, setItem}), else the browser's own.
+  function start(data, host) {
+    const page = {
+      data: data,
+      host: host,
+      clock: host.animpreviewClock || { now: () => host.performance.now(),
+        setTimeout: (run, milliseconds) => host.setTimeout(run, milliseconds),
+        clearTimeout: (timer) => host.clearTimeout(timer) },
+      storage: host.animpreviewStorage || host.localStorage,
+      settings: null,
+      players: [],            // the views of the players built, in the page's order
+      viewOf: new Map(),      // a section's player view
+      sectionList: element("div", "animations"),
+      built: 0,               // the animations whose sections are built
+      moreSections: null,     // the marker after them, while animations remain
+      stoppedAt: null,        // the frame "#frame=K" stops every player on, null without one
+      pinned: null,           // the section an address brought into view, while it is kept there
+      viewWatch: null, stripWatch: null, sectionWatch: null,
     };
-    for (let k = 0; k < count; ++k) player.missing.push(!frameFound(first + k));
-    player.read = player.missing.filter((missing) => missing).length - 1;
-    noteRead(player);
-    img.addEventListener("load", () => {
-      const k = player.frame;
-      if (img.getAttribute("src") !== frameUrl(first + k)) return;
-      if (img.naturalWidth > 0) {
-        fitToZoom(img, zoomOf(player));
-        noteSize(player, k, img.naturalWidth, img.naturalHeight);
-      } else {
-        noteMissing(player, k);
+    let kept = null;
+    try { kept = page.storage.getItem(settingsKey); } catch (error) { /* no storage: the defaults */ }
+    page.settings = model.newSettings(kept, host.location.hash);
+    if (typeof IntersectionObserver === "function") watchTheView(page);
+    document.querySelector("main").prepend(page.sectionList);
+    for (const key of ["unit", "zoom", "background"]) {
+      const select = document.getElementById(key);
+      select.value = page.settings[key];
+      select.addEventListener("change", () => choose(page, key, select.value));
+    }
+    for (const event of ["wheel", "keydown", "mousedown", "touchstart"])
+      host.addEventListener(event, () => { page.pinned = null; }, { capture: true, passive: true });
+    document.body.dataset.background = page.settings.background;
+    buildSections(page, sectionsAtOnce);
+    followFragment(page);
+    host.addEventListener("hashchange", () => followFragment(page));
+    return page;
+  }
+
+  // The watches of what comes near the view: players in view play, a strip's
+  // marker adds its next frames, the sections' marker the next sections.
+  function watchTheView(page) {
+    page.viewWatch = new IntersectionObserver((entries) => {
+      for (const entry of entries) {
+        const view = page.viewOf.get(entry.target);
+        if (view) setInView(view, entry.isIntersecting);
       }
     });
-    img.addEventListener("error", () => {
-      if (img.getAttribute("src") === frameUrl(first + player.frame)) noteMissing(player, player.frame);
-    });
-    onion.addEventListener("load", () => fitToZoom(onion, zoomOf(player)));
-    zoomShown.textContent = zoomOf(player) + "\u00D7";
-    growStrip(player);
-    stripList.addEventListener("click", (event) => {
-      const item = event.target.closest("li.strip-frame");
-      if (!item) return;
-      pause(player);
-      show(player, Number(item.dataset.frame));
-      section.focus({ preventScroll: true });
-      followInAddress(player);
-    });
-    toFirst.addEventListener("click", () => goTo(player, 0));
-    back.addEventListener("click", () => goTo(player, player.frame - 1));
-    forward.addEventListener("click", () => goTo(player, player.frame + 1));
-    playButton.addEventListener("click", () => togglePlay(player));
-    onionButton.addEventListener("click", () => {
-      player.onionSkin = !player.onionSkin;
-      onionButton.setAttribute("aria-pressed", String(player.onionSkin));
-      show(player, player.frame);
-    });
-    section.addEventListener("keydown", (event) => {
-      if (event.altKey || event.ctrlKey || event.metaKey) return;
-      if (event.key === " ") togglePlay(player);
-      else if (event.key === "ArrowLeft") goTo(player, player.frame - 1);
-      else if (event.key === "ArrowRight") goTo(player, player.frame + 1);
-      else if (event.key === "Home") goTo(player, 0);
-      else return;
-      event.preventDefault();
-    });
-    return player;
+    page.stripWatch = new IntersectionObserver((entries) => {
+      for (const entry of entries) {
+        if (!entry.isIntersecting) continue;
+        page.stripWatch.unobserve(entry.target);
+        const view = page.viewOf.get(entry.target.closest("section"));
+        if (view && view.more === entry.target) growStrip(view);
+      }
+    }, { rootMargin: "512px" });
+    page.sectionWatch = new IntersectionObserver((entries) => {
+      if (entries.some((entry) => entry.isIntersecting)) buildSections(page, page.built + sectionsAtOnce);
+    }, { rootMargin: "1024px" });
   }
 
-  // Shows the player's frame k: changes the strip's previous and current frames only.
-  function show(player, k) {
-    const global = player.first + k;
-    player.frame = k;
-    if (player.img.getAttribute("src") !== frameUrl(global)) player.img.setAttribute("src", frameUrl(global));
-    player.img.alt = frameName(global);
-    player.missingName.textContent = frameName(global);
-    player.stage.classList.toggle("missing", player.missing[k]);
-    if (player.current !== k) {
-      if (player.current >= 0 && player.current < player.strip.length)
-        player.strip[player.current].classList.remove("current");
-      if (k < player.strip.length) player.strip[k].classList.add("current");
-      player.current = k;
+  function choose(page, key, value) {
+    model.chooseSetting(page.settings, key, value);
+    try { page.storage.setItem(settingsKey, model.keptSettings(page.settings)); } catch (error) { /* not kept */ }
+    if (key === "unit") for (const view of page.players) setUnit(view);
+    else if (key === "zoom") for (const view of page.players) drawZoom(view);
+    else document.body.dataset.background = value;
+  }
+
+  // Builds the sections of the animations before index `end` not yet built,
+  // then a marker that builds the next ones once it comes near the view
+  // (all of them at once where nothing watches the view).
+  function buildSections(page, end) {
+    end = Math.min(end, page.data.animations.length);
+    if (end <= page.built) return;
+    if (page.moreSections) {
+      page.sectionWatch.unobserve(page.moreSections);
+      page.moreSections.remove();
+      page.moreSections = null;
     }
-    const previous = (k + player.count - 1) % player.count;
-    const onionShown = player.onionSkin && player.count > 1 && !player.missing[previous];
-    player.onion.hidden = !onionShown;
-    if (onionShown && player.onion.getAttribute("src") !== frameUrl(player.first + previous))
-      player.onion.setAttribute("src", frameUrl(player.first + previous));
-    player.position.textContent = "frame " + k + " of " + player.count + " (global " + global + ")";
-  }
-
-  function canPlay(player) {
-    return Number.isFinite(player.milliseconds) && player.milliseconds > 0;
-  }
-
-  function stopTimer(player) {
-    if (player.timer !== null) clock.clearTimeout(player.timer);
-    player.timer = null;
-  }
-
-  // Shows the frame of the present time and waits for the next change, while
-  // the player plays and is in view.
-  function tick(player) {
-    player.timer = null;
-    if (!player.playing || !player.inView) return;
-    const elapsed = clock.now() - player.start;
-    show(player, frameAt(elapsed, player.milliseconds, player.count, player.startFrame));
-    const wait = nextChangeAt(elapsed, player.milliseconds) - elapsed;
-    player.timer = clock.setTimeout(() => tick(player), Math.max(wait, 1));
-  }
-
-  function play(player) {
-    stopTimer(player);
-    player.playing = canPlay(player);
-    player.playButton.textContent = player.playing ? "Pause" : "Play";
-    if (!player.playing) return;
-    player.start = clock.now();
-    player.startFrame = player.frame;
-    tick(player);
-  }
-
-  function pause(player) {
-    stopTimer(player);
-    player.playing = false;
-    player.playButton.textContent = "Play";
-  }
-
-  function togglePlay(player) {
-    if (player.playing) {
-      pause(player);
-    } else {
-      if (!canPlay(player)) return;
-      play(player);
+    const sections = document.createDocumentFragment();
+    const made = [];
+    for (; page.built < end; ++page.built) {
+      const view = makeSection(page, page.built, sections);
+      if (view) made.push(view);
     }
-    followInAddress(player);
-  }
-
-  // Stops the player on its frame k, counted round its frames, and the
-  // address follows.
-  function goTo(player, k) {
-    stopAt(player, k);
-    followInAddress(player);
-  }
-
-  // The page's address names the player and, while it is paused, its frame,
-  // so that a link or a reload shows the same; a chosen #zoom= stays.
-  function followInAddress(player) {
-    const fragment = new URLSearchParams();
-    fragment.set("animation", player.name);
-    if (!player.playing) fragment.set("frame", String(player.frame));
-    if (zoomFromAddress !== null) fragment.set("zoom", zoomFromAddress);
-    try {
-      window.history.replaceState(window.history.state, "", "#" + fragment.toString());
-    } catch (error) { /* the address stays */ }
-  }
-
-  function applyUnit(list = players) {
-    for (const player of list) {
-      const seconds = secondsPerFrame[settings.unit](Number(player.number));
-      player.milliseconds = seconds * 1000;
-      const still = !canPlay(player);
-      player.note.hidden = !still;
-      player.note.textContent = still ? "Shown still: " + player.number + " " + unitNames[settings.unit]
-        + " gives no positive finite duration." : "";
-      player.playButton.disabled = still;
-      if (still) pause(player); else if (player.playing) play(player);
+    page.sectionList.append(sections);
+    for (const view of made) {
+      page.players.push(view);
+      page.viewOf.set(view.section, view);
+      if (page.viewWatch) page.viewWatch.observe(view.section);
+      model.setUnit(view.player, page.settings.unit, page.clock.now());
+      if (page.stoppedAt !== null) model.stopAt(view.player, page.stoppedAt);
+      drawNote(view);
+      update(view);
+    }
+    const left = page.data.animations.length - page.built;
+    if (left > 0) {
+      page.moreSections = element("p", "more-animations", left + " more animations");
+      page.sectionList.append(page.moreSections);
+      if (page.sectionWatch) page.sectionWatch.observe(page.moreSections);
+      else buildSections(page, page.data.animations.length);
     }
   }
 
-  function applyZoom() {
-    for (const player of players) fitPlayer(player);
-  }
-
-  function applyBackground() {
-    document.body.dataset.background = settings.background;
-  }
-
-  function playerNamed(name) {
-    for (let index = 0; index < animations.length; ++index) {
-      if (animations[index][0] !== name) continue;
-      buildSections(index + 1);
-      const player = players.find((p) => p.name === name);
-      if (player) return player;
+  // The view of the player named `name`, its section built if need be; null when none.
+  function viewNamed(page, name) {
+    for (let index = 0; index < page.data.animations.length; ++index) {
+      if (page.data.animations[index][0] !== name) continue;
+      buildSections(page, index + 1);
+      const view = page.players.find((v) => v.player.index === index);
+      if (view) return view;
     }
     return null;
   }
 
-  // Stops the player on its frame k, taken modulo its number of frames.
-  function stopAt(player, k) {
-    pause(player);
-    show(player, ((k % player.count) + player.count) % player.count);
-  }
-
   // "#frame=K" stops every player on its frame K, "#animation=NAME&frame=K"
-  // that one, and "#animation=NAME" brings that one into view with the focus.
-  function applyFragment() {
-    const fragment = new URLSearchParams(window.location.hash.slice(1));
-    const name = fragment.get("animation");
-    const text = fragment.get("frame");
-    const k = text !== null && /^-?[0-9]+$/.test(text) ? Number(text) : null;
-    const named = name === null ? null : playerNamed(name);
-    if (k !== null) {
-      if (name === null) everyPlayerStoppedAt = k;
-      for (const player of name === null ? players : named ? [named] : []) stopAt(player, k);
+  // that one, and "#animation=NAME" brings that one into view with the focus,
+  // and keeps it there while the frames above it load (see keepPinned).
+  function followFragment(page) {
+    const asked = model.readFragment(page.host.location.hash);
+    const named = asked.animation === null ? null : viewNamed(page, asked.animation);
+    if (asked.frame !== null) {
+      if (asked.animation === null) page.stoppedAt = asked.frame;
+      for (const view of asked.animation === null ? page.players : named ? [named] : []) {
+        model.stopAt(view.player, asked.frame);
+        update(view);
+      }
     }
     if (named) {
       named.section.scrollIntoView({ block: "start" });
       named.section.focus({ preventScroll: true });
-      pinned = named.section;
+      page.pinned = named.section;
     }
   }
 
   // The section an address brought into view stays there while the frames
   // above it load and grow, until the user scrolls or acts on the page: each
   // change of a frame's size brings it back.
-  let pinned = null;
-  function keepPinned() {
-    if (pinned) pinned.scrollIntoView({ block: "start" });
-  }
-  function unpin() { pinned = null; }
-
-  function setInView(player, inView) {
-    player.inView = inView;
-    player.section.dataset.inView = inView ? "yes" : "no";
-    if (!inView) { stopTimer(player); return; }
-    probeFrames(player);
-    if (player.playing && player.timer === null) tick(player);
+  function keepPinned(page) {
+    if (page.pinned) page.pinned.scrollIntoView({ block: "start" });
   }
 
-  const players = [];
-  const playerOfSection = new Map();
-  const main = document.querySelector("main");
-  const sectionList = element("div", "animations");
-  main.prepend(sectionList);
-  let built = 0;
-  // The frame that "#frame=K" stops every player on, those built later included; null without one.
-  let everyPlayerStoppedAt = null;
-  let moreSections = null;
+  // --- A player's section ------------------------------------------------------
 
-  const viewWatch = watchesView ? new IntersectionObserver((entries) => {
-    for (const entry of entries) {
-      const player = playerOfSection.get(entry.target);
-      if (player) setInView(player, entry.isIntersecting);
-    }
-  }) : null;
-  const stripWatch = watchesView ? new IntersectionObserver((entries) => {
-    for (const entry of entries) {
-      if (!entry.isIntersecting) continue;
-      stripWatch.unobserve(entry.target);
-      const player = playerOfSection.get(entry.target.closest("section"));
-      if (player && player.more === entry.target) growStrip(player);
-    }
-  }, { rootMargin: "512px" }) : null;
-  const sectionWatch = watchesView ? new IntersectionObserver((entries) => {
-    if (entries.some((entry) => entry.isIntersecting)) buildSections(built + sectionsAtOnce);
-  }, { rootMargin: "1024px" }) : null;
-
-  // Builds the sections of the animations before index `end` not yet built,
-  // then a marker that builds the next ones once it comes near the view.
-  function buildSections(end) {
-    end = Math.min(end, animations.length);
-    if (end <= built) return;
-    if (moreSections) { sectionWatch.unobserve(moreSections); moreSections.remove(); moreSections = null; }
-    const sections = document.createDocumentFragment();
-    const made = [];
-    for (; built < end; ++built) {
-      const player = makeAnimation(built, sections);
-      if (!player) continue;
-      players.push(player);
-      made.push(player);
-      playerOfSection.set(player.section, player);
-    }
-    sectionList.append(sections);
-    for (const player of made) {
-      show(player, 0);
-      player.playing = true;
-      if (viewWatch) viewWatch.observe(player.section);
-    }
-    applyUnit(made);
-    if (everyPlayerStoppedAt !== null) for (const player of made) stopAt(player, everyPlayerStoppedAt);
-    if (built < animations.length) {
-      moreSections = element("p", "more-animations", (animations.length - built) + " more animations");
-      sectionList.append(moreSections);
-      if (sectionWatch) sectionWatch.observe(moreSections); else buildSections(animations.length);
-    }
+  // A frame over its background, with the box shown in its place when the file is missing.
+  function makeStage(data, k, lazy) {
+    const stage = element("div", model.frameFound(data, k) ? "stage" : "stage missing");
+    const img = element("img", "frame");
+    if (lazy) img.loading = "lazy";
+    img.setAttribute("src", model.frameUrl(data, k));
+    img.alt = model.frameName(data, k);
+    const box = element("span", "missing-box", "missing");
+    box.append(element("br"), element("span", "missing-name", model.frameName(data, k)));
+    stage.append(img, box);
+    return stage;
   }
 
-  const fragmentAtStart = new URLSearchParams(window.location.hash.slice(1));
-  let zoomFromAddress = choices.zoom.includes(fragmentAtStart.get("zoom")) ? fragmentAtStart.get("zoom") : null;
-  if (zoomFromAddress !== null) settings.zoom = zoomFromAddress;
+  function makeHeading(name, number) {
+    const heading = element("h2");
+    heading.append(element("span", "animation-name", name), " ", element("span", "animation-number", number));
+    return heading;
+  }
 
-  const appliers = { unit: applyUnit, zoom: applyZoom, background: applyBackground };
-  for (const key in appliers) {
-    const select = document.getElementById(key);
-    select.value = settings[key];
-    select.addEventListener("change", () => {
-      settings[key] = select.value;
-      if (key === "zoom") { savedZoom = select.value; zoomFromAddress = null; }
-      saveSettings();
-      appliers[key]();
+  // The player's buttons and readings, into `view`.
+  function makeControls(view) {
+    view.playButton = makeButton("play", "Pause", "Play or pause (space)");
+    view.onionButton = makeButton("onion-skin", "Onion skin", "Show the previous frame faintly under the current one");
+    view.onionButton.setAttribute("aria-pressed", "false");
+    view.position = element("span", "position");
+    view.sizeShown = element("span", "size");
+    view.zoomShown = element("span", "zoom-shown");
+    const controls = element("div", "controls");
+    controls.append(makeButton("first", "\u25AE\u25C0\u25C0", "First frame (Home)"),
+      makeButton("step-back", "\u25C0\u25AE", "Previous frame (left arrow)"), view.playButton,
+      makeButton("step-forward", "\u25AE\u25B6", "Next frame (right arrow)"), view.onionButton,
+      " ", view.position, " ", view.sizeShown, " ", view.zoomShown);
+    return controls;
+  }
+
+  // The section of data.animations[index] in `parent`, and the view of its
+  // player (null when its range is empty: the section says so).
+  function makeSection(page, index, parent) {
+    const [name, first, last, number] = page.data.animations[index];
+    const section = element("section", "animation");
+    section.dataset.index = String(index);
+    section.append(makeHeading(name, number));
+    parent.append(section);
+    const player = model.newPlayer(page.data, index);
+    if (!player) {
+      section.append(element("p", "empty", "No frames: the range " + first + " to " + last + " is empty."));
+      return null;
+    }
+    section.tabIndex = 0;
+    const stage = makeStage(page.data, first, false);
+    const view = { page: page, player: player, section: section, stage: stage, img: stage.firstChild,
+      onion: element("img", "onion"), missingName: stage.querySelector(".missing-name"),
+      note: element("p", "note"), stripList: element("ol", "strip"), strip: [], more: null,
+      current: -1, inView: !page.viewWatch, timer: null, probing: false };
+    view.img.dataset.animation = name;
+    view.onion.alt = "";
+    view.onion.hidden = true;
+    view.note.hidden = true;
+    stage.prepend(view.onion);
+    const box = element("div", "player");
+    box.append(stage, makeControls(view));
+    section.append(view.note, box, view.stripList);
+    drawSizes(view);
+    view.zoomShown.textContent = zoomOf(view) + "\u00D7";
+    growStrip(view);
+    section.addEventListener("click", (event) => clicked(view, event));
+    section.addEventListener("keydown", (event) => {
+      const action = model.keyAction(event.key, event.altKey, event.ctrlKey, event.metaKey);
+      if (action === null) return;
+      act(view, action);
+      event.preventDefault();
     });
+    // A frame's load or failure, of the player, its onion skin or its strip.
+    section.addEventListener("load", (event) => imageDone(view, event.target, true), true);
+    section.addEventListener("error", (event) => imageDone(view, event.target, false), true);
+    return view;
   }
 
-  for (const event of ["wheel", "keydown", "mousedown", "touchstart"])
-    window.addEventListener(event, unpin, { capture: true, passive: true });
+  function clicked(view, event) {
+    const button = event.target.closest("button");
+    if (button) {
+      for (const [className, action] of buttonActions)
+        if (button.classList.contains(className)) act(view, action);
+      return;
+    }
+    const item = event.target.closest("li.strip-frame");
+    if (!item) return;
+    act(view, "frame", Number(item.dataset.frame));
+    view.section.focus({ preventScroll: true });
+  }
 
-  applyBackground();
-  buildSections(sectionsAtOnce);
-  applyFragment();
-  window.addEventListener("hashchange", applyFragment);
+  // Hands the user's action to the player's model, redraws it, and the
+  // address follows when the action changed what it names.
+  function act(view, action, k) {
+    if (!model.act(view.player, action, view.page.clock.now(), k)) {
+      if (action === "onion") {
+        view.onionButton.setAttribute("aria-pressed", String(view.player.onionSkin));
+        drawFrame(view);
+      }
+      return;
+    }
+    update(view);
+    try {
+      const history = view.page.host.history;
+      history.replaceState(history.state, "", model.fragmentOf(view.player, view.page.settings));
+    } catch (error) { /* the address stays */ }
+  }
+
+  // --- The clock ---------------------------------------------------------------
+
+  function stopTimer(view) {
+    if (view.timer !== null) view.page.clock.clearTimeout(view.timer);
+    view.timer = null;
+  }
+
+  // Redraws the player after its model changed: while it plays and is in
+  // view, shows the frame of the present time and waits for the next change.
+  function update(view) {
+    stopTimer(view);
+    if (view.player.playing && view.inView) {
+      const wait = model.tick(view.player, view.page.clock.now());
+      view.timer = view.page.clock.setTimeout(() => { view.timer = null; update(view); }, wait);
+    }
+    drawFrame(view);
+  }
+
+  function setInView(view, inView) {
+    view.inView = inView;
+    view.section.dataset.inView = inView ? "yes" : "no";
+    if (!inView) { stopTimer(view); return; }
+    probeFrames(view);
+    if (view.player.playing && view.timer === null) update(view);
+  }
+
+  function setUnit(view) {
+    model.setUnit(view.player, view.page.settings.unit, view.page.clock.now());
+    drawNote(view);
+    update(view);
+  }
+
+  // --- Drawing a player --------------------------------------------------------
+
+  // Draws the player's frame, its play button, position and onion skin: of
+  // the strip, the previous and the current frame's items only.
+  function drawFrame(view) {
+    const player = view.player, data = view.page.data;
+    const k = player.frame, global = player.first + k;
+    const url = model.frameUrl(data, global);
+    if (view.img.getAttribute("src") !== url) view.img.setAttribute("src", url);
+    view.img.alt = model.frameName(data, global);
+    view.missingName.textContent = model.frameName(data, global);
+    view.stage.classList.toggle("missing", player.missing[k]);
+    if (view.current !== k) {
+      if (view.current >= 0 && view.current < view.strip.length) view.strip[view.current].classList.remove("current");
+      if (k < view.strip.length) view.strip[k].classList.add("current");
+      view.current = k;
+    }
+    const onion = model.onionFrame(player);
+    view.onion.hidden = onion === null;
+    if (onion !== null && view.onion.getAttribute("src") !== model.frameUrl(data, player.first + onion))
+      view.onion.setAttribute("src", model.frameUrl(data, player.first + onion));
+    view.position.textContent = "frame " + k + " of " + player.count + " (global " + global + ")";
+    const playText = player.playing ? "Pause" : "Play";
+    if (view.playButton.textContent !== playText) view.playButton.textContent = playText;
+  }
+
+  function drawNote(view) {
+    const note = model.stillNote(view.player, view.page.settings.unit);
+    view.note.hidden = note === "";
+    view.note.textContent = note;
+    view.playButton.disabled = note !== "";
+  }
+
+  function drawSizes(view) {
+    const player = view.player;
+    if (player.size !== null) view.sizeShown.textContent = player.size;
+    view.sizeShown.title = "sizes read from " + player.read + " of " + player.count + " frames";
+  }
+
+  function zoomOf(view) { return model.zoomOf(view.player, view.page.settings); }
+
+  function fitToZoom(view, img, zoom) {
+    if (img.naturalWidth > 0) {
+      img.style.width = img.naturalWidth * zoom + "px";
+      img.style.height = img.naturalHeight * zoom + "px";
+      keepPinned(view.page);
+    }
+  }
+
+  // Shows the player's frames, its onion skin and its strip's at its zoom.
+  function drawZoom(view) {
+    const zoom = zoomOf(view);
+    view.zoomShown.textContent = zoom + "\u00D7";
+    fitToZoom(view, view.img, zoom);
+    fitToZoom(view, view.onion, zoom);
+    for (const item of view.strip) fitToZoom(view, item.querySelector("img"), zoom);
+  }
+
+  // --- The frames' sizes and failures ------------------------------------------
+
+  // The image `img` of the player's section has loaded (`loaded`) or failed.
+  function imageDone(view, img, loaded) {
+    if (img === view.onion) { if (loaded) fitToZoom(view, img, zoomOf(view)); return; }
+    let k;
+    if (img === view.img) {
+      k = view.player.frame;
+      if (img.getAttribute("src") !== model.frameUrl(view.page.data, view.player.first + k)) return;
+    } else {
+      const item = img.closest("li.strip-frame");
+      if (!item) return;
+      k = Number(item.dataset.frame);
+    }
+    if (loaded && img.naturalWidth > 0) {
+      fitToZoom(view, img, zoomOf(view));
+      noteSize(view, k, img.naturalWidth, img.naturalHeight);
+    } else {
+      noteMissing(view, k);
+    }
+  }
+
+  function noteSize(view, k, width, height) {
+    const before = zoomOf(view);
+    if (!model.noteSize(view.player, k, width, height)) return;
+    drawSizes(view);
+    if (zoomOf(view) !== before) drawZoom(view);
+  }
+
+  function noteMissing(view, k) {
+    if (!model.noteMissing(view.player, k)) return;
+    keepPinned(view.page);
+    drawSizes(view);
+    if (k < view.strip.length) view.strip[k].firstChild.classList.add("missing");
+    if (view.player.frame === k) drawFrame(view);
+  }
+
+  // Loads the player's first frames (up to framesProbed), a few at a time,
+  // for their sizes and whether they load: once, when the player first comes
+  // into view. The others are read as the player and its strip load them.
+  function probeFrames(view) {
+    if (view.probing) return;
+    view.probing = true;
+    const player = view.player;
+    const end = Math.min(player.count, framesProbed);
+    let next = 0;
+    function probeNext() {
+      while (next < end && (player.sized[next] || player.missing[next])) ++next;
+      if (next >= end) return;
+      const k = next++;
+      const probe = new Image();
+      probe.onload = () => {
+        if (probe.naturalWidth > 0) noteSize(view, k, probe.naturalWidth, probe.naturalHeight);
+        else noteMissing(view, k);
+        probeNext();
+      };
+      probe.onerror = () => { noteMissing(view, k); probeNext(); };
+      probe.src = model.frameUrl(view.page.data, player.first + k);
+    }
+    for (let i = 0; i < probesAtOnce; ++i) probeNext();
+  }
+
+  // --- The strip ---------------------------------------------------------------
+
+  function makeStripItem(view, k) {
+    const data = view.page.data, global = view.player.first + k;
+    const item = element("li", "strip-frame");
+    item.dataset.frame = String(k);
+    const stage = makeStage(data, global, true);
+    if (view.player.missing[k]) stage.classList.add("missing");
+    const caption = element("span", "caption");
+    caption.append(element("b", "", String(global)), " " + model.frameName(data, global));
+    item.append(stage, caption);
+    return item;
+  }
+
+  // Adds the next frames to the player's strip; its last item, while frames
+  // remain, is a marker that adds more once it comes near the view.
+  function growStrip(view) {
+    if (view.more) view.more.remove();
+    const count = view.player.count;
+    const end = Math.min(count, view.strip.length + stripFramesAtOnce);
+    const zoom = zoomOf(view);
+    const items = document.createDocumentFragment();
+    for (let k = view.strip.length; k < end; ++k) {
+      const item = makeStripItem(view, k);
+      items.append(item);
+      view.strip.push(item);
+      const img = item.firstChild.firstChild;
+      if (img.complete && img.naturalWidth > 0) fitToZoom(view, img, zoom);
+    }
+    view.stripList.append(items);
+    if (view.current >= 0 && view.current < end) view.strip[view.current].classList.add("current");
+    view.more = null;
+    if (end < count) {
+      view.more = element("li", "strip-more", (count - end) + " more frames");
+      view.stripList.append(view.more);
+      if (view.page.stripWatch) view.page.stripWatch.observe(view.more); else growStrip(view);
+    }
+  }
+
+  return { start };
 })();
+
+if (typeof document === "object") pageView.start({ frames: frames, animations: animations }, window);

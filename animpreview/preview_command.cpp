@@ -102,34 +102,6 @@ std::vector<PageFrame> lookUpFrames(const Definition& definition, const std::str
     return frames;
 }
 
-// Replaces the file at `path` with the page of `content`; false with the
-// errno of the call that failed in `error` when it cannot.
-bool writePage(const std::string& path, const PageContent& content, int& error)
-{
-    PendingReplacement replacement;
-    errno = 0;
-    std::FILE* stream = beginReplacement(replacement.file, path);
-    if (!stream) {
-        error = errno;
-        return false;
-    }
-    try {
-        writePreviewPage(stream, content);
-    } catch (const std::bad_alloc&) {
-        error = ENOMEM;
-        return false;
-    }
-    if (std::ferror(stream)) {
-        error = errno;
-        return false;
-    }
-    if (!commitReplacement(replacement.file)) {
-        error = errno;
-        return false;
-    }
-    return true;
-}
-
 // Writes the page as the command line asks, read into `options`; returns
 // the exit status.
 int preview(const std::vector<std::string>& args, Options& options, CheckedOutput& out, std::FILE* err)
@@ -169,8 +141,16 @@ int preview(const std::vector<std::string>& args, Options& options, CheckedOutpu
     content.animations = std::move(definition.animations);
     bool anyMissing = false;
     content.frames = lookUpFrames(definition, options.definition, pagePath, err, anyMissing);
-    int writeError = 0;
-    if (!writePage(pagePath.string(), content, writeError)) {
+    if (int writeError = replaceFileWith(pagePath.string(), [&](std::FILE* stream) {
+            try {
+                writePreviewPage(stream, content);
+            } catch (const std::bad_alloc&) {
+                errno = ENOMEM;
+                return false;
+            }
+            return true;
+        });
+        writeError != 0) {
         writeMessage(err, cannotMessage(programName, "write", pagePath.string(), writeError));
         return 2;
     }

@@ -86,6 +86,7 @@ void writePreviewPage(std::FILE* stream, const PageContent& content)
     for (const DefinitionAnimation& animation : content.animations)
         addAnimationEntry(page, animation);
     add(page, "];\n");
+    add(page, playerScript);
     add(page, pageScript);
     add(page, "</script>\n</body>\n</html>\n");
     writePending(page);

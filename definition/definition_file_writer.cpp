@@ -219,12 +219,12 @@ bool addFrameBlocks(PieceOutput& output, const AnimTable& table, SourceBlocks& s
     std::size_t closed = 0;
     std::string_view block;
     while (!output.failed && nextBlock(source, block)) {
-        if (!readSourceBlock(again, block, source.offset))
+        if (!readSourceBlock(again, block, blockOffset(source)))
             return false;
         addBlockNames(output, closed, block, again);
     }
     closeAnimationsBefore(output, closed, table.records.size());
-    return !source.failed && sameTable(again.table, table);
+    return !blocksFailed(source) && sameTable(again.table, table);
 }
 
 int digitCount(std::int64_t number)
@@ -271,7 +271,7 @@ WriteOutcome readAndWriteDefinitionFile(std::FILE* out, SourceBlocks& source, An
     int width = 0; // the count's room, set once the first block is read
     std::string_view block;
     while (!output.failed && nextBlock(source, block)) {
-        if (!readSourceBlock(reading, block, source.offset))
+        if (!readSourceBlock(reading, block, blockOffset(source)))
             break;
         if (width == 0) {
             width = guessCountWidth(reading.table.spriteCount, block.size(), !blocksLeft(source), listSize);
@@ -280,7 +280,7 @@ WriteOutcome readAndWriteDefinitionFile(std::FILE* out, SourceBlocks& source, An
         addBlockNames(output, closed, block, reading);
     }
     table = std::move(reading.table);
-    table.unreadable = source.failed;
+    table.unreadable = blocksFailed(source);
     if (output.failed)
         return WriteOutcome::outputFailed;
     if (table.unreadable || table.strayFrameLine > 0)

@@ -6,11 +6,31 @@
 #include <cerrno>
 #include <cstring>
 #include <new>
+#include <vector>
+
+struct SourceBlocks::State {
+    std::FILE* stream = nullptr; // read through `buffer`; null: `memory` is the one block
+    std::string_view memory;     // the whole list, when it is held in memory
+    std::vector<char> buffer;    // the block, then the start of a token it cut
+    std::size_t blockEnd = 0;    // the block given last is buffer[0, blockEnd)...
+    std::size_t filled = 0;      // ...and the bytes after it, up to `filled`, are kept for the next
+    std::size_t offset = 0;      // where the block given last starts in the list
+    std::size_t nextOffset = 0;  // where the next one starts
+    bool ended = false;          // the stream has met its end
+    bool failed = false;         // a read failed...
+    int error = 0;               // ...with this errno value (ENOMEM: the memory ran out), or 0
+    bool keepBytes = false;      // the stream is not to be read again: copy what it gives to `spool`
+    // The blocks given, in order, on a temporary file, for the second reading.
+    std::unique_ptr<std::FILE, int (*)(std::FILE*)> spool{nullptr, std::fclose};
+    int spoolError = 0;          // the errno value of a failed copy to the spool, or 0
+};
 
 namespace {
 
+using State = SourceBlocks::State;
+
 // Marks the blocks failed with `error`; returns false.
-bool fail(SourceBlocks& blocks, int error)
+bool fail(State& blocks, int error)
 {
     blocks.failed = true;
     blocks.error = error != 0 ? error : EIO;
@@ -18,7 +38,7 @@ bool fail(SourceBlocks& blocks, int error)
 }
 
 // Reads on into buffer[filled, end of buffer); false on a read error.
-bool readMore(SourceBlocks& blocks, std::size_t& got)
+bool readMore(State& blocks, std::size_t& got)
 {
     std::vector<char>& buffer = blocks.buffer;
     std::size_t wanted = buffer.size() - blocks.filled;
@@ -34,7 +54,7 @@ bool readMore(SourceBlocks& blocks, std::size_t& got)
 }
 
 // Doubles the buffer; false when the memory runs out.
-bool grow(SourceBlocks& blocks)
+bool grow(State& blocks)
 {
     try {
         blocks.buffer.resize(blocks.buffer.size() * 2);
@@ -47,7 +67,7 @@ bool grow(SourceBlocks& blocks)
 // Reads and drops the rest of the token that buffer[0, kept) begins, up to
 // the blank after it, which is kept with what follows; returns how many
 // bytes were dropped, or false on a read error.
-bool dropRestOfToken(SourceBlocks& blocks, std::size_t kept, std::size_t& dropped)
+bool dropRestOfToken(State& blocks, std::size_t kept, std::size_t& dropped)
 {
     std::vector<char>& buffer = blocks.buffer;
     if (kept == buffer.size() && !grow(blocks))
@@ -71,7 +91,7 @@ bool dropRestOfToken(SourceBlocks& blocks, std::size_t kept, std::size_t& droppe
 }
 
 // Copies `block` to the spool, made at the first block.
-void spoolBlock(SourceBlocks& blocks, std::string_view block)
+void spoolBlock(State& blocks, std::string_view block)
 {
     if (blocks.spoolError != 0)
         return;
@@ -83,14 +103,14 @@ void spoolBlock(SourceBlocks& blocks, std::string_view block)
 }
 
 // Whether the blocks given are to be copied to the spool.
-bool spooling(const SourceBlocks& blocks)
+bool spooling(const State& blocks)
 {
     return blocks.keepBytes && blocks.stream != blocks.spool.get();
 }
 
 // Gives buffer[0, end) as the block, followed in the list by `dropped`
 // bytes that are not kept.
-bool giveBlock(SourceBlocks& blocks, std::size_t end, std::size_t dropped, std::string_view& block)
+bool giveBlock(State& blocks, std::size_t end, std::size_t dropped, std::string_view& block)
 {
     blocks.blockEnd = end;
     blocks.nextOffset = blocks.offset + end + dropped;
@@ -117,9 +137,15 @@ long bytesLeft(std::FILE* in)
 
 } // namespace
 
+SourceBlocks::SourceBlocks() : state(std::make_unique<State>()) {}
+SourceBlocks::SourceBlocks(SourceBlocks&&) noexcept = default;
+SourceBlocks& SourceBlocks::operator=(SourceBlocks&&) noexcept = default;
+SourceBlocks::~SourceBlocks() = default;
+
 SourceBlocks blocksOf(std::FILE* in, std::size_t blockSize)
 {
-    SourceBlocks blocks;
+    SourceBlocks source;
+    State& blocks = *source.state;
     blocks.stream = in;
     blocks.keepBytes = std::fseek(in, 0, SEEK_CUR) != 0;
     std::size_t size = blockSize > 0 ? blockSize : 1;
@@ -130,18 +156,19 @@ SourceBlocks blocksOf(std::FILE* in, std::size_t blockSize)
             size = static_cast<std::size_t>(left) + 1;
     }
     blocks.buffer.resize(size);
-    return blocks;
+    return source;
 }
 
 SourceBlocks blocksOf(std::string_view text)
 {
-    SourceBlocks blocks;
-    blocks.memory = text;
-    return blocks;
+    SourceBlocks source;
+    source.state->memory = text;
+    return source;
 }
 
-bool nextBlock(SourceBlocks& blocks, std::string_view& block)
+bool nextBlock(SourceBlocks& source, std::string_view& block)
 {
+    State& blocks = *source.state;
     if (!blocks.stream) {
         if (blocks.ended)
             return false;
@@ -189,13 +216,15 @@ bool nextBlock(SourceBlocks& blocks, std::string_view& block)
     }
 }
 
-bool blocksLeft(const SourceBlocks& blocks)
+bool blocksLeft(const SourceBlocks& source)
 {
+    const State& blocks = *source.state;
     return blocks.stream ? !blocks.ended || blocks.filled > blocks.blockEnd : !blocks.ended;
 }
 
-bool rewindBlocks(SourceBlocks& blocks)
+bool rewindBlocks(SourceBlocks& source)
 {
+    State& blocks = *source.state;
     if (spooling(blocks)) {
         if (blocks.spoolError != 0)
             return fail(blocks, blocks.spoolError);
@@ -220,4 +249,39 @@ bool rewindBlocks(SourceBlocks& blocks)
     blocks.failed = false;
     blocks.error = 0;
     return true;
+}
+
+std::size_t blockOffset(const SourceBlocks& blocks)
+{
+    return blocks.state->offset;
+}
+
+bool blocksFailed(const SourceBlocks& blocks)
+{
+    return blocks.state->failed;
+}
+
+int blocksError(const SourceBlocks& blocks)
+{
+    return blocks.state->error;
+}
+
+void keepBlocksForRereading(SourceBlocks& blocks)
+{
+    blocks.state->keepBytes = true;
+}
+
+bool rereadsFromCopy(const SourceBlocks& blocks)
+{
+    return blocks.state->keepBytes;
+}
+
+bool readingFromCopy(const SourceBlocks& blocks)
+{
+    return blocks.state->stream && blocks.state->stream == blocks.state->spool.get();
+}
+
+std::size_t blocksRoom(const SourceBlocks& blocks)
+{
+    return blocks.state->buffer.capacity();
 }

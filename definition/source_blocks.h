@@ -7,26 +7,19 @@
 #include <cstdio>
 #include <memory>
 #include <string_view>
-#include <vector>
 
 inline constexpr std::size_t defaultBlockSize = std::size_t{1} << 19;
 
-// Where the blocks come from, and the block being read.
+// Where the blocks come from, and the block being read: known to the
+// functions below alone. Moved, never copied.
 struct SourceBlocks {
-    std::FILE* stream = nullptr; // read through `buffer`; null: `memory` is the one block
-    std::string_view memory;     // the whole list, when it is held in memory
-    std::vector<char> buffer;    // the block, then the start of a token it cut
-    std::size_t blockEnd = 0;    // the block given last is buffer[0, blockEnd)...
-    std::size_t filled = 0;      // ...and the bytes after it, up to `filled`, are kept for the next
-    std::size_t offset = 0;      // where the block given last starts in the list
-    std::size_t nextOffset = 0;  // where the next one starts
-    bool ended = false;          // the stream has met its end
-    bool failed = false;         // a read failed...
-    int error = 0;               // ...with this errno value (ENOMEM: the memory ran out), or 0
-    bool keepBytes = false;      // the stream cannot be read again: copy what it gives to `spool`
-    // The blocks given, in order, on a temporary file, for the second reading.
-    std::unique_ptr<std::FILE, int (*)(std::FILE*)> spool{nullptr, std::fclose};
-    int spoolError = 0;          // the errno value of a failed copy to the spool, or 0
+    struct State;
+    std::unique_ptr<State> state;
+
+    SourceBlocks();
+    SourceBlocks(SourceBlocks&&) noexcept;
+    SourceBlocks& operator=(SourceBlocks&&) noexcept;
+    ~SourceBlocks();
 };
 
 // Blocks of the stream `in`, positioned at the list's start, each at most
@@ -56,3 +49,28 @@ bool blocksLeft(const SourceBlocks& blocks);
 // count the kept bytes only). Returns false, with `failed` and `error` set,
 // when the stream cannot be read again, or its copy could not be made.
 bool rewindBlocks(SourceBlocks& blocks);
+
+// Where the block given last starts in the list (0 before the first).
+std::size_t blockOffset(const SourceBlocks& blocks);
+
+// Whether a reading of the blocks failed (a read error, the memory ran out
+// for a long token, a second reading that cannot be made), and the errno
+// value it failed with (ENOMEM for the memory); false and 0 while none did.
+bool blocksFailed(const SourceBlocks& blocks);
+int blocksError(const SourceBlocks& blocks);
+
+// Copies the blocks given from now on for the second reading even though
+// the stream could be read again, as when the list's own file is about to
+// be emptied and written. Call it before the first block.
+void keepBlocksForRereading(SourceBlocks& blocks);
+
+// Whether the second reading comes from the copy of the blocks rather than
+// from the stream again (a stream that cannot be read again, or
+// keepBlocksForRereading).
+bool rereadsFromCopy(const SourceBlocks& blocks);
+
+// Whether the blocks now come from that copy (a second reading under way).
+bool readingFromCopy(const SourceBlocks& blocks);
+
+// The bytes held for the buffer the blocks are read through.
+std::size_t blocksRoom(const SourceBlocks& blocks);

@@ -92,9 +92,9 @@ AnimTable readSourceList(SourceBlocks& blocks)
 {
     SourceReading reading;
     std::string_view block;
-    while (nextBlock(blocks, block) && readSourceBlock(reading, block, blocks.offset)) {
+    while (nextBlock(blocks, block) && readSourceBlock(reading, block, blockOffset(blocks))) {
     }
-    reading.table.unreadable = blocks.failed;
+    reading.table.unreadable = blocksFailed(blocks);
     return std::move(reading.table);
 }
 

@@ -2,6 +2,8 @@
 
 #include "interrupt_cleanup.h"
 
+#include <cerrno>
+
 namespace {
 
 // Flushes and closes the stream; false when any write, the flush or the
@@ -328,4 +330,21 @@ void abandonReplacement(FileReplacement& replacement)
         releaseInterrupts();
     }
     replacement.temporary.clear();
+}
+
+int replaceFileWith(const std::string& path, const std::function<bool(std::FILE*)>& write)
+{
+    auto known = [](int error) { return error != 0 ? error : EIO; };
+    PendingReplacement replacement;
+    errno = 0;
+    std::FILE* stream = beginReplacement(replacement.file, path);
+    if (!stream)
+        return known(errno);
+    errno = 0;
+    if (!write(stream) || std::ferror(stream))
+        return known(errno);
+    errno = 0;
+    if (!commitReplacement(replacement.file))
+        return known(errno);
+    return 0;
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdio>
+#include <functional>
 #include <string>
 
 // A file being replaced: the stream that receives the new content and what
@@ -55,3 +56,12 @@ struct PendingReplacement {
     PendingReplacement& operator=(const PendingReplacement&) = delete;
     ~PendingReplacement() { abandonReplacement(file); }
 };
+
+// Replaces the file at `path` whole with what `write` writes to the stream
+// it is handed, as beginReplacement and commitReplacement replace it.
+// `write` returns false when a write failed, or when the file is to be left
+// as it was after all; `write` is not called when the replacement cannot
+// begin. Returns 0, or the errno value of the step that failed (EIO when it
+// left none); the file is then left as it was (unless it was being written
+// in place), with no temporary file, as it is when `write` throws.
+int replaceFileWith(const std::string& path, const std::function<bool(std::FILE*)>& write);

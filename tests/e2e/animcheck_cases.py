@@ -21,42 +21,14 @@ the program is built with AddressSanitizer).
 """
 
 import json
-import re
 import struct
 from pathlib import Path
 
-from animdef_cases import long_file
-
-DIRECTORY = "directory"
-FIFO = "fifo"
-
-
-def symlink(target):
-    """A symbolic link to `target`, as a file of `given`."""
-    return ("symlink", target)
-
-
-VERSION = re.search(r"project\([^)]*VERSION (\S+)", (Path(__file__).resolve().parents[2] / "CMakeLists.txt").read_text()).group(1)
+from case_format import DIRECTORY, FIFO, VERSION, Help, long_file, symlink, usage_error_of
 
 USAGE = b"usage: animcheck [--no-files] [--require-current] [--format=FORMAT] [--fix] [PATH]\n"
-
-HELP = (USAGE + b"\n"
-        b"Checks a source list (PATH, DefI.txt by default) for the slips of hand typing\n"
-        b"and prints each as FILE:LINE:COLUMN: warning: MESSAGE [CHECK] (error: when\n"
-        b"animdef refuses the list). Frame files and Def.txt are looked up in the list's\n"
-        b"folder; a Def.txt that animdef would now write differently is a note.\n"
-        b"\n"
-        b"  --no-files         check the list alone; look at no other file\n"
-        b"  --require-current  report an out-of-date Def.txt as a warning\n"
-        b"  --format=FORMAT    gnu (the default, as above), json (one array of objects)\n"
-        b"                     or github (workflow commands: annotations in a CI run)\n"
-        b"  --fix              first make the certain fixes in the list (a decimal\n"
-        b"                     comma, frames in text order), then check what remains\n"
-        b"  --help             print this help and exit\n"
-        b"  --version          print the version and exit\n"
-        b"\n"
-        b"Exit status: 0 no finding but notes, 1 warnings or errors, 2 the list cannot\n"
-        b"be read, the report cannot be written or a bad command line.\n")
+HELP = Help(USAGE, [b"--no-files", b"--require-current", b"--format=FORMAT", b"gnu", b"json", b"github",
+                    b"--fix", b"--help", b"--version"])
 
 
 # The first bytes of image files of a width and height: all that animcheck reads of them.
@@ -94,9 +66,8 @@ DEFINITION = b"SPRITES 1\n\nx.png\n\nANIM a 0 0 1.000000\n"
 MANY_FRAMES = 100_000
 
 
-def usage_error(message):
-    """What a wrong command line prints on standard error."""
-    return b"animcheck: " + message + b"\n" + USAGE
+# What a wrong command line prints on standard error.
+usage_error = usage_error_of("animcheck", USAGE)
 
 
 def cannot_write_standard_output(reason):

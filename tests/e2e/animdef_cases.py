@@ -38,34 +38,7 @@ a hole), or a FIFO that the runner feeds while the program runs and that
 shows as FIFO after the run.
 """
 
-import re
-from pathlib import Path
-
-DIRECTORY = "directory"
-FIFO = "fifo"
-
-
-def symlink(target):
-    """A symbolic link to `target`, as a file of `given` or `after`."""
-    return ("symlink", target)
-
-
-def hard_link(name):
-    """Another name of the file `name`, as a file of `given` or `after`."""
-    return ("hard_link", name)
-
-
-def long_file(*pieces):
-    """A file of `pieces`, each bytes or (bytes, times), as a file of `given`
-    or `after`; made and compared a piece at a time."""
-    return ("long_file", pieces)
-
-
-def fed_fifo(*pieces):
-    """A FIFO that the runner feeds with `pieces` (as long_file's) while the
-    program runs, as a file of `given`."""
-    return ("fed_fifo", pieces)
-
+from case_format import DIRECTORY, FIFO, VERSION, Help, fed_fifo, hard_link, long_file, symlink, usage_error_of  # noqa: F401
 
 OPEN_ERROR = b'Erreur d\'ouverture du ficher "DefI.txt"\n'
 WRITE_ERROR = b"Erreur lors de l'\xe9criture de Def.txt\n"
@@ -482,26 +455,11 @@ CASES += [
 # tells a failure on standard error in English, naming the files given,
 # with status 1 (nothing written) or 2 (a bad command line).
 USAGE = b"usage: animdef [-o DEFINITION] [LIST]\n"
-HELP = (USAGE
-        + b"Compiles the source list LIST (DefI.txt by default) into the definition\n"
-        b"file DEFINITION, replaced whole or left as it was. Prints nothing when it\n"
-        b"succeeds and never waits: a build step. Without arguments, animdef compiles\n"
-        b"DefI.txt into Def.txt with its French messages and status 0.\n"
-        b"\n"
-        b"  -o DEFINITION  write the definition file to DEFINITION (default: Def.txt\n"
-        b"                 in LIST's folder); never the list itself\n"
-        b"  --help         print this help and exit\n"
-        b"  --version      print the version and exit\n"
-        b"\n"
-        b"Exit status: 0 when the definition file is written, 1 when nothing is\n"
-        b"written (the list is refused or cannot be read, the definition file cannot\n"
-        b"be written), 2 for a bad command line.\n")
-VERSION = re.search(r"project\([^)]*VERSION (\S+)", (Path(__file__).resolve().parents[2] / "CMakeLists.txt").read_text()).group(1)
+HELP = Help(USAGE, [b"-o DEFINITION", b"--help", b"--version"])
 WALK_AND_JUMP_LIST = b"#walk 0.1\nw0.png\nw1.png\nw2.png\n#jump 0.25\nj0.png\nj1.png\n"
 
 
-def usage_error(message):
-    return b"animdef: " + message + b"\n" + USAGE
+usage_error = usage_error_of("animdef", USAGE)
 
 
 def cannot(verb, path, reason):

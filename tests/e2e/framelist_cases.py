@@ -16,6 +16,8 @@ animcheck must find nothing); `env`, `memory_limit` and `posix_only`, as
 animdef's cases tell (the locale is pinned to C unless `env` sets it).
 """
 
+from case_format import DIRECTORY, Help, symlink, usage_error_of
+
 PROMPTS = (b"Rentrer le nom du sprite avant le numero et sans le format : \n"
            b"Rentrer le nombre de sprites (sans compter le sprite 0) :\n"
            b'Rentrer le format (Exemple : ".png") :\n')
@@ -128,28 +130,7 @@ CASES += [
 # --width, with no prompt and no wait; status 2 and the usage on a usage error.
 USAGE = (b"usage: framelist [--start N] [--width W] PREFIX LAST EXTENSION\n"
          b"       framelist --scan [--number VALUE] PATH...\n")
-HELP = USAGE + (
-    b"\n"
-    b"Prints PREFIX, a number and EXTENSION run together, one name a line, for\n"
-    b"every number from N to LAST: \"framelist --width 3 fx/boom_ 2 .png\" prints\n"
-    b"fx/boom_000.png, fx/boom_001.png and fx/boom_002.png. Without arguments,\n"
-    b"framelist asks for the three in French.\n"
-    b"\n"
-    b"With --scan, writes a whole source list from the image files at each PATH,\n"
-    b"a file or a folder (its subfolders too, in name order; hidden files left\n"
-    b"out): each run of files that differ only in their number, in numeric order,\n"
-    b"under a header \"#NAME VALUE\" named after the run (hero/walk_1.png: walk).\n"
-    b"\n"
-    b"  --start N       the first number (default 0)\n"
-    b"  --width W       pad the numbers with zeros to W digits, 0 to 10 (default 0)\n"
-    b"  --scan          write a source list from the frame files at each PATH\n"
-    b"  --number VALUE  the number after each header of --scan (default 0.1)\n"
-    b"  --help          print this help and exit\n"
-    b"  --version       print the version and exit\n"
-    b"\n"
-    b"Exit status: 0 done; 1 --scan left out files (a warning names each) or found\n"
-    b"none; 2 a PATH cannot be read, the output cannot be written or a bad command\n"
-    b"line.\n")
+HELP = Help(USAGE, [b"--start N", b"--width W", b"--scan", b"--number VALUE", b"--help", b"--version"])
 
 
 def lines(*names):
@@ -157,7 +138,7 @@ def lines(*names):
 
 
 def usage_error(message):
-    return {"status": 2, "stdout": b"", "stderr": b"framelist: " + message + b"\n" + USAGE}
+    return {"status": 2, "stdout": b"", "stderr": usage_error_of("framelist", USAGE)(message)}
 
 
 CASES += [
@@ -251,7 +232,6 @@ CASES += [
 # walk_2), a run named after its folder, padded numbers, a file with no
 # number (v2's digit is a folder's, not the file's), any case of extension,
 # hidden and non-image files, an empty folder; another character with a walk.
-from animdef_cases import DIRECTORY, symlink  # noqa: E402
 
 # 16x16 image headers, all that animcheck reads of a frame file.
 PNG = b"\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR\0\0\0\x10\0\0\0\x10\x08\x06\0\0\0"

@@ -1,12 +1,13 @@
 #!/usr/bin/env python3
-"""Runs the end-to-end cases of animdef_cases.py, framelist_cases.py and
-animcheck_cases.py.
+"""Runs the end-to-end cases of each tool's table, TOOL_cases.py: animdef,
+framelist, animcheck and animpreview.
 
   run_cases.py --list
-  run_cases.py --animdef PATH --framelist PATH --animcheck PATH [--windows --wine PATH] [CASE ...]
+  run_cases.py [--animdef PATH] [--framelist PATH] [--animcheck PATH] [--animpreview PATH]
+               [--windows --wine PATH] [CASE ...]
 
-A CASE is "animdef/NAME", "framelist/NAME" or "animcheck/NAME"; without one,
-every case runs.
+A CASE is "TOOL/NAME", such as "animdef/NAME"; without one, every case runs
+(each needs its tool's program).
 With --windows the programs are Windows executables run under the given
 wine, the expected bytes are the Windows form of the cases' own, and the
 cases marked posix_only are left out.
@@ -29,12 +30,15 @@ from pathlib import Path
 sys.path.insert(0, str(Path(__file__).resolve().parent))
 import animcheck_cases  # noqa: E402
 import animdef_cases  # noqa: E402
+import animpreview_cases  # noqa: E402
 import framelist_cases  # noqa: E402
+from case_format import DIRECTORY, FIFO, Help, hard_link, symlink  # noqa: E402
 
 # The command that runs each program given on the command line, by name.
 PROGRAMS = {}
-DIRECTORY = animdef_cases.DIRECTORY
-FIFO = animdef_cases.FIFO
+# Each tool's table of cases.
+TABLES = {"animdef": animdef_cases, "framelist": framelist_cases, "animcheck": animcheck_cases,
+          "animpreview": animpreview_cases}
 # What the Windows command interpreter's "pause" prints when its input is not a console.
 WINDOWS_PAUSE_PROMPT = b"Press any key to continue... "
 TIMEOUT_SECONDS = 60
@@ -42,7 +46,7 @@ TIMEOUT_SECONDS = 60
 
 def all_cases():
     cases = {}
-    for tool, module in (("animdef", animdef_cases), ("framelist", framelist_cases), ("animcheck", animcheck_cases)):
+    for tool, module in TABLES.items():
         for case in module.CASES:
             key = tool + "/" + case["name"]
             assert key not in cases, "two cases named " + key
@@ -112,13 +116,13 @@ def read_tree(folder, expected=None):
         name = path.relative_to(folder).as_posix()
         status = path.lstat()
         if stat.S_ISLNK(status.st_mode):
-            tree[name] = animdef_cases.symlink(os.readlink(path))
+            tree[name] = symlink(os.readlink(path))
         elif stat.S_ISDIR(status.st_mode):
             tree[name] = DIRECTORY
         elif stat.S_ISFIFO(status.st_mode):
             tree[name] = FIFO
         elif status.st_nlink > 1 and (status.st_dev, status.st_ino) in first_names:
-            tree[name] = animdef_cases.hard_link(first_names[status.st_dev, status.st_ino])
+            tree[name] = hard_link(first_names[status.st_dev, status.st_ino])
         else:
             first_names[status.st_dev, status.st_ino] = name
             long = expected.get(name)
@@ -130,6 +134,8 @@ def read_tree(folder, expected=None):
 
 
 def describe_difference(what, expected, actual):
+    if isinstance(expected, Help):
+        return expected.differences(what, actual)
     if expected == actual:
         return []
     if isinstance(expected, bytes) and isinstance(actual, bytes):
@@ -423,12 +429,53 @@ def run_animcheck(case, program, windows):
         return problems
 
 
+def run_animpreview(case, program, windows):
+    given = {**case["given"], **case.get("given_on_windows", {})} if windows else case["given"]
+    stdout, stderr = case.get("stdout", b""), case.get("stderr", b"")
+    if windows:
+        stdout, stderr = windows_form(stdout), windows_form(stderr)
+    with tempfile.TemporaryDirectory(prefix="animpreview-case-") as name:
+        folder = Path(name)
+        write_tree(folder, given, {})
+        before = read_tree(folder, given)
+        status, actual_stdout, actual_stderr = run_program(program, case.get("args", []), folder,
+                                                           case.get("stdin"), case, windows)
+        after = read_tree(folder, given)
+    problems = describe_difference("exit status", case["status"], status)
+    problems += describe_difference("standard error", stderr, actual_stderr)
+    problems += describe_difference("standard output", stdout, actual_stdout)
+    page = case["page"]
+    if page is not None:
+        content = after.pop(page, None)
+        before.pop(page, None)
+        if isinstance(content, bytes):
+            problems += check_page(case, content.replace(b"\r\n", b"\n"))
+        else:
+            problems.append(f"no page {page}")
+    problems += describe_difference("the other files", sorted(before.items()), sorted(after.items()))
+    return problems
+
+
+def check_page(case, content):
+    """What the page `content` lacks of the case's `page_holds`, holds of its
+    `page_lacks`, or exceeds of its `page_size_at_most`."""
+    problems = [f"the page lacks {text!r}" for text in case.get("page_holds", []) if text not in content]
+    problems += [f"the page holds {text!r}" for text in case.get("page_lacks", []) if text in content]
+    if len(content) > case.get("page_size_at_most", len(content)):
+        problems.append(f"the page's size: {len(content)} bytes, more than {case['page_size_at_most']}")
+    return problems
+
+
+# How each tool's cases are run.
+RUNNERS = {"animdef": run_animdef, "framelist": run_framelist, "animcheck": run_animcheck,
+           "animpreview": run_animpreview}
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     parser.add_argument("--list", action="store_true", help="print the cases' names and stop")
-    parser.add_argument("--animdef", help="the animdef program to run")
-    parser.add_argument("--framelist", help="the framelist program to run")
-    parser.add_argument("--animcheck", help="the animcheck program to run")
+    for tool in TABLES:
+        parser.add_argument("--" + tool, help=f"the {tool} program to run")
     parser.add_argument("--windows", action="store_true", help="the programs are Windows executables")
     parser.add_argument("--wine", help="the wine loader that runs them")
     parser.add_argument("cases", nargs="*", help="the cases to run (default: all)")
@@ -443,9 +490,8 @@ def main():
         parser.error("no such case: " + ", ".join(unknown))
 
     launcher = [options.wine] if options.wine else []
-    programs = {"animdef": options.animdef, "framelist": options.framelist, "animcheck": options.animcheck}
+    programs = {tool: getattr(options, tool) for tool in TABLES}
     PROGRAMS.update({tool: launcher + [str(Path(path).resolve())] for tool, path in programs.items() if path})
-    runners = {"animdef": run_animdef, "framelist": run_framelist, "animcheck": run_animcheck}
     failures = 0
     chosen = [key for key in options.cases or cases if not (options.windows and cases[key][1].get("posix_only"))]
     for key in chosen:
@@ -456,7 +502,7 @@ def main():
         if "memory_limit" in case and built_with_address_sanitizer(program):
             print("skip " + key + " (a memory limit, and a program built with AddressSanitizer)")
             continue
-        problems = runners[tool](case, program, options.windows)
+        problems = RUNNERS[tool](case, program, options.windows)
         print(("FAIL " if problems else "ok   ") + key)
         for line in problems:
             print("     " + line)

@@ -85,7 +85,8 @@ TEST(PreviewPage, SizeGrowsWithTheAnimationsNotWithTheirRanges)
     std::size_t one = pageText(overlapping(1000, 1)).size();
     std::size_t many = pageText(overlapping(1000, 2000)).size();
     EXPECT_LE(many - one, 1999u * std::string_view("[\"a1999\",0,999,\"0.100000\"],\n").size());
-    EXPECT_LE(one, 1000u * std::string_view("\"f999.png\",\n").size() + 32768);
+    std::size_t single = pageText(overlapping(1, 1)).size();
+    EXPECT_LE(one - single, 999u * std::string_view("\"f999.png\",\n").size());
 }
 
 TEST(PreviewPage, MarkedAsOursAtItsStart)

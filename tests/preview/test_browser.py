@@ -734,19 +734,22 @@ def check_strips_built_as_they_come_into_view(tools, folder):
     expect_equal("animpreview's status", 0, tools.preview(folder).returncode)
     tools.window(800, 600)
     tools.open(folder / "Def.html")
+    # The strip goes on growing while its new frames load, by itself: what it holds is read
+    # in one script, and each wait is on the strip, never on a time.
     count = 'return document.querySelectorAll("li.strip-frame").length;'
-    built = tools.browser.run(count)
+    built, marker = tools.browser.run('const more = document.querySelector("li.strip-more");'
+                                      'return [document.querySelectorAll("li.strip-frame").length,'
+                                      ' more && more.textContent];')
     assert 0 < built < 1000, f"{built} strip frames of 1000 built at once"
+    expect_equal("the marker of the rest", f"{1000 - built} more frames", marker)
     expect_equal("the strip's images loaded lazily", ["lazy"],
                  tools.browser.run('return [...new Set([...document.querySelectorAll(".strip img")].map((i) => i.loading))];'))
-    expect_equal("the marker of the rest", f"{1000 - built} more frames",
-                 tools.browser.run('return document.querySelector("li.strip-more").textContent;'))
     tools.browser.run('document.querySelector("li.strip-more").scrollIntoView();')
-    tools.browser.wait_until("more strip frames built", count[:-1] + " > arguments[0];", built)
-    while tools.browser.run(count) < 1000:
-        now = tools.browser.run(count)
-        tools.browser.run('const m = document.querySelector("li.strip-more"); if (m) m.scrollIntoView();')
-        tools.browser.wait_until("more strip frames built", count[:-1] + " > arguments[0];", now)
+    tools.browser.wait_until("more strip frames built once the marker is in view", count[:-1] + " > arguments[0];", built)
+    # Each wait's try brings the marker into view, while one is left.
+    tools.browser.wait_until("the whole strip built, its marker brought into view each time",
+                             'const more = document.querySelector("li.strip-more"); if (more) more.scrollIntoView();'
+                             ' return !more && document.querySelectorAll("li.strip-frame").length === 1000;')
     expect_equal("the strip's last frame", "999 f999.png", tools.browser.run(
         'return [...document.querySelectorAll("li.strip-frame .caption")].pop().textContent;'))
     tools.browser.advance(500)

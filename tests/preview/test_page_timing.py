@@ -1,9 +1,9 @@
 #!/usr/bin/env python3
-"""The page script's pure functions of time, checked against tables.
+"""The players' model's pure functions of time, checked against tables.
 
-  test_page_timing.py --page-js PATH [--engine node|chromium] [--node PATH]
+  test_page_timing.py --player-js PATH [--engine node|chromium] [--node PATH]
 
-page.js's frameAt (which frame shows a given time after a player started),
+player.js's frameAt (which frame shows a given time after a player started),
 nextChangeAt (when that frame gives way) and fittingZoom (the zoom a frame's
 width opens at) run under Node.js when one is found (--node, else node or
 nodejs on PATH), else in headless Chromium through WebDriver; --engine
@@ -85,8 +85,8 @@ def expected():
     return [text(v) for _, v in FRAME_AT + NEXT_CHANGE_AT] + [str(v) for _, v in FITTING_ZOOM]
 
 
-def under_node(node, page_js):
-    program = ("const page = require(" + json.dumps(str(Path(page_js).resolve())) + ");\n"
+def under_node(node, player_js):
+    program = ("const page = require(" + json.dumps(str(Path(player_js).resolve())) + ");\n"
                "const CALLS = " + json.dumps(calls()) + ";\n"
                "process.stdout.write((() => {" + SCRIPT + "})());\n")
     result = subprocess.run([node, "-e", program], capture_output=True, timeout=60)
@@ -94,7 +94,7 @@ def under_node(node, page_js):
     return json.loads(result.stdout)
 
 
-def under_chromium(page_js):
+def under_chromium(player_js):
     from headless_chromium import find_chromium
     from webdriver_page import Browser, find_webdriver
     chromium = find_chromium()
@@ -105,9 +105,7 @@ def under_chromium(page_js):
     try:
         with tempfile.TemporaryDirectory(prefix="animpreview-timing-") as folder:
             page = Path(folder) / "timing.html"
-            # The script alone: its player is left out where `document` is no object.
-            page.write_text("<script>(function (document) {\n" + Path(page_js).read_text()
-                            + "\nwindow.page = { frameAt, nextChangeAt, fittingZoom };\n})(undefined);</script>")
+            page.write_text("<script>\n" + Path(player_js).read_text() + "\nwindow.page = playerModel;\n</script>")
             browser.open(page, manual_clock=False)
             return json.loads(browser.run("const page = window.page; const CALLS = arguments[0];\n" + SCRIPT, calls()))
     finally:
@@ -116,7 +114,7 @@ def under_chromium(page_js):
 
 def main():
     parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
-    parser.add_argument("--page-js", required=True)
+    parser.add_argument("--player-js", required=True)
     parser.add_argument("--node")
     parser.add_argument("--engine", choices=("node", "chromium"))
     options = parser.parse_args()
@@ -124,7 +122,7 @@ def main():
     if options.engine == "node" and not node:
         print("SKIPPED: no Node.js found (give --node, or install it: apt-get install nodejs)")
         return SKIPPED
-    got = under_node(node, options.page_js) if node else under_chromium(options.page_js)
+    got = under_node(node, options.player_js) if node else under_chromium(options.player_js)
     if got is None:
         print("SKIPPED: no Node.js, and no Chromium with chromedriver and the selenium module "
               "(apt-get install nodejs, or chromium chromium-driver python3-selenium)")

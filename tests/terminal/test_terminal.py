@@ -5,24 +5,123 @@ prompts and waits for one key, takes all of that key's bytes, then restores
 the terminal with nothing left to read. Off a terminal, and with arguments
 on one, animdef neither prompts nor waits.
 
+The programs that wait run traced (ptrace): the test stops each where it
+starts to read the terminal, or to wait for the rest of a key, and types
+only then, so that what a program sees does not depend on how fast the
+machine runs either of them.
+
   test_terminal.py --animdef PATH --framelist PATH
 """
 
 import argparse
 import array
+import ctypes
 import fcntl
 import os
+import platform
 import pty
 import select
+import signal
+import struct
 import subprocess
 import sys
 import tempfile
 import termios
 import time
 import unittest
+from pathlib import Path
 
 PROGRAMS = {}
 KEY_PROMPT = b"Appuyez sur une touche pour continuer..."
+# How long after its first byte a terminal may send the rest of a key.
+REST_OF_KEY_MILLISECONDS = 20
+
+# The numbers of the system calls that the test stops a program at, by
+# machine: read, poll and ppoll (None where there is none), and the struct
+# format of a long, the fields of ppoll's timespec.
+SYSTEM_CALLS = {"x86_64": {"read": 0, "poll": 7, "ppoll": 271, "long": "q"},
+                "aarch64": {"read": 63, "poll": None, "ppoll": 73, "long": "q"},
+                "i686": {"read": 3, "poll": 168, "ppoll": 309, "long": "l"}}.get(platform.machine())
+PTRACE_TRACEME, PTRACE_DETACH, PTRACE_SYSCALL, PTRACE_SETOPTIONS = 0, 17, 24, 0x4200
+PTRACE_O_TRACESYSGOOD, PTRACE_O_EXITKILL = 1, 0x100000
+LIBC = ctypes.CDLL(None, use_errno=True)
+LIBC.ptrace.restype = ctypes.c_long
+LIBC.ptrace.argtypes = [ctypes.c_long, ctypes.c_long, ctypes.c_void_p, ctypes.c_void_p]
+
+
+def ptrace(request, pid, data=0):
+    """Makes the ptrace request on the traced program `pid`; raises OSError when it fails."""
+    if LIBC.ptrace(request, pid, None, ctypes.c_void_p(data)) == -1:
+        raise OSError(ctypes.get_errno(), f"ptrace {request} on {pid}")
+
+
+def trace_me():
+    """Run in the child before the program: its parent traces it."""
+    if LIBC.ptrace(PTRACE_TRACEME, 0, None, None) == -1:
+        os._exit(126)
+
+
+class Traced:
+    """A program run under the test's trace, stopped where the test says;
+    let go with let_go()."""
+
+    def __init__(self, args, **options):
+        if SYSTEM_CALLS is None:
+            raise unittest.SkipTest("the system calls of this machine are not known to the test")
+        self.process = subprocess.Popen(args, preexec_fn=trace_me, **options)
+        self.pid, self.entering, self.traced = self.process.pid, True, True
+        _, status = os.waitpid(self.pid, 0)
+        if not os.WIFSTOPPED(status):
+            raise AssertionError(f"the program could not be traced (ptrace refused?): status {status}")
+        ptrace(PTRACE_SETOPTIONS, self.pid, PTRACE_O_TRACESYSGOOD | PTRACE_O_EXITKILL)
+
+    def run_to(self, call, descriptor=None):
+        """Lets the program run until it enters the system call `call` ("read",
+        or "poll" for poll and ppoll), on `descriptor` when given, and stops it
+        there. Returns False when it ended first."""
+        names = ("poll", "ppoll") if call == "poll" else (call,)
+        numbers, given = {SYSTEM_CALLS[name] for name in names} - {None}, 0
+        while True:
+            ptrace(PTRACE_SYSCALL, self.pid, given)
+            _, status = os.waitpid(self.pid, 0)
+            if not os.WIFSTOPPED(status):
+                self.process.returncode, self.traced = os.waitstatus_to_exitcode(status), False
+                return False
+            given = 0
+            if os.WSTOPSIG(status) != signal.SIGTRAP | 0x80:
+                given = os.WSTOPSIG(status)
+                continue
+            if self.entering:
+                number, first = self.call()[:2]
+                if number in numbers and descriptor in (None, first):
+                    self.entering = False
+                    return True
+            self.entering = not self.entering
+
+    def call(self):
+        """The number and the arguments of the system call the program is stopped at."""
+        fields = Path(f"/proc/{self.pid}/syscall").read_text().split()
+        return [int(fields[0])] + [int(field, 16) for field in fields[1:7]]
+
+    def poll_milliseconds(self):
+        """How long the poll or ppoll the program is stopped at would wait for
+        input, in milliseconds (None: for ever)."""
+        number, _, _, timeout = self.call()[:4]
+        if number == SYSTEM_CALLS["poll"]:
+            return None if ctypes.c_int(timeout).value < 0 else timeout
+        if not timeout:
+            return None
+        size = struct.calcsize(SYSTEM_CALLS["long"])
+        with open(f"/proc/{self.pid}/mem", "rb") as memory:
+            memory.seek(timeout)
+            seconds, nanoseconds = struct.unpack("2" + SYSTEM_CALLS["long"], memory.read(2 * size))
+        return seconds * 1000 + nanoseconds // 1_000_000
+
+    def let_go(self):
+        """Lets the program run on untraced."""
+        if self.traced:
+            ptrace(PTRACE_DETACH, self.pid)
+            self.traced = False
 
 
 class Terminal:
@@ -48,22 +147,17 @@ class Terminal:
     def type(self, keys):
         os.write(self.master, keys)
 
-    def type_apart(self, parts):
-        """Types the parts of one key press as a terminal sends them: each
-        part once the program has read the one before, about 20 ms later."""
-        for i, part in enumerate(parts):
-            if i:
-                self.wait_until_read()
-                time.sleep(0.02)
-            self.type(part)
-
-    def wait_until_read(self, seconds=10):
-        """Waits until the program has read everything typed."""
-        deadline = time.monotonic() + seconds
+    def type_and_wait_until_readable(self, keys, seconds=10):
+        """Types `keys` and waits until the terminal holds them for the
+        program to read (the terminal takes typed bytes in on its own time)."""
         pending = array.array("i", [0])
-        while fcntl.ioctl(self.slave, termios.FIONREAD, pending) == 0 and pending[0]:
+        fcntl.ioctl(self.slave, termios.FIONREAD, pending)
+        expected = pending[0] + len(keys)
+        self.type(keys)
+        deadline = time.monotonic() + seconds
+        while fcntl.ioctl(self.slave, termios.FIONREAD, pending) == 0 and pending[0] < expected:
             if time.monotonic() > deadline:
-                raise AssertionError(f"the program left {pending[0]} typed bytes unread")
+                raise AssertionError(f"the terminal took in {pending[0]} of {expected} typed bytes")
             time.sleep(0.001)
 
     def left_to_read(self):
@@ -80,14 +174,6 @@ class Terminal:
             termios.tcsetattr(self.slave, termios.TCSANOW, mode)
 
 
-def still_running(process, seconds=0.5):
-    try:
-        process.wait(timeout=seconds)
-        return False
-    except subprocess.TimeoutExpired:
-        return True
-
-
 class AnimdefWaitsForAKey(unittest.TestCase):
     def setUp(self):
         self.folder = tempfile.TemporaryDirectory()
@@ -99,17 +185,29 @@ class AnimdefWaitsForAKey(unittest.TestCase):
 
     def wait_for(self, key):
         """Runs animdef to its failure, presses `key` (bytes, or a list of the
-        parts in which the terminal sends them); returns its standard output."""
+        parts in which the terminal sends them: each part once animdef has
+        read the one before and waits for the rest); returns its standard output."""
         self.terminal.seen = b""
-        process = subprocess.Popen([PROGRAMS["animdef"]], cwd=self.folder.name, stdin=self.terminal.slave,
-                                   stdout=subprocess.PIPE, stderr=self.terminal.slave)
+        traced = Traced([PROGRAMS["animdef"]], cwd=self.folder.name, stdin=self.terminal.slave,
+                        stdout=subprocess.PIPE, stderr=self.terminal.slave)
+        process = traced.process
         try:
+            parts = key if isinstance(key, list) else [key]
+            self.assertTrue(traced.run_to("read", 0), "animdef ended without waiting for a key")
             self.terminal.read_until(KEY_PROMPT)
-            self.assertTrue(still_running(process), "animdef ended without waiting for a key")
-            self.terminal.type_apart(key if isinstance(key, list) else [key])
+            self.terminal.type(parts[0])
+            for part in parts[1:]:
+                self.assertTrue(traced.run_to("poll"), "animdef ended without waiting for the rest of the key")
+                # A terminal sends the rest of a key some milliseconds after its first byte.
+                waits = traced.poll_milliseconds()
+                self.assertTrue(waits is None or waits >= REST_OF_KEY_MILLISECONDS,
+                                f"animdef waits {waits} ms for the rest of the key")
+                self.terminal.type_and_wait_until_readable(part)
+            traced.let_go()
             self.assertEqual(process.wait(timeout=10), 0)
         finally:
             process.kill()
+            process.wait()
             stdout = process.stdout.read()
             process.stdout.close()
         return stdout
@@ -159,18 +257,20 @@ class FramelistDialogue(unittest.TestCase):
     def test_each_prompt_comes_before_its_answer_and_enter_ends(self):
         terminal = Terminal()
         with tempfile.TemporaryDirectory() as folder:
-            process = subprocess.Popen([PROGRAMS["framelist"]], cwd=folder, stdin=terminal.slave,
-                                       stdout=terminal.slave, stderr=subprocess.DEVNULL)
+            traced = Traced([PROGRAMS["framelist"]], cwd=folder, stdin=terminal.slave,
+                            stdout=terminal.slave, stderr=subprocess.DEVNULL)
+            process = traced.process
             try:
                 for prompt, answer in ((b"Rentrer le nom du sprite avant le numero et sans le format : \r\n", b"walk\n"),
                                        (b"Rentrer le nombre de sprites (sans compter le sprite 0) :\r\n", b"2\n"),
                                        (b'Rentrer le format (Exemple : ".png") :\r\n', b".png\n")):
+                    self.assertTrue(traced.run_to("read", 0), "framelist ended before its answer")
                     terminal.read_until(prompt)
-                    self.assertTrue(still_running(process, 0.2), "framelist ended before its answer")
                     terminal.type(answer)
+                self.assertTrue(traced.run_to("read", 0), "framelist ended without waiting for Enter")
                 terminal.read_until(b"walk0.png\r\nwalk1.png\r\nwalk2.png\r\n\r\n\r\n\r\n")
-                self.assertTrue(still_running(process), "framelist ended without waiting for Enter")
                 terminal.type(b"\n")
+                traced.let_go()
                 self.assertEqual(process.wait(timeout=10), 0)
             finally:
                 process.kill()

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
@@ -54,6 +55,40 @@ TEST(ReplaceFile, AbandonedContentLeavesTheOldFileAlone)
     abandonReplacement(replacement);
     EXPECT_EQ(bytesAt(folder.file), "old\n");
     EXPECT_EQ(folder.names(), std::set<std::string>{"Def.txt"});
+}
+
+// The writer's own verdict decides: written, the file holds the new bytes;
+// refused, the old ones, with the reason of the write that failed; either
+// way no temporary file stays. A replacement that cannot begin calls no writer.
+TEST(ReplaceFileWith, PutsTheContentInPlaceOnlyWhenTheWriterSucceeds)
+{
+    const struct {
+        const char* name;
+        bool succeeds;
+        int errorSet;
+        int returned;
+        const char* left;
+    } cases[] = {
+        {"written", true, 0, 0, "new\n"},
+        {"refused with a reason", false, ENOSPC, ENOSPC, "old\n"},
+        {"refused without one", false, 0, EIO, "old\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Folder folder("old\n");
+        int error = replaceFileWith(folder.file.string(), [&](std::FILE* out) {
+            std::fputs("new\n", out);
+            errno = c.errorSet;
+            return c.succeeds;
+        });
+        EXPECT_EQ(error, c.returned);
+        EXPECT_EQ(bytesAt(folder.file), c.left);
+        EXPECT_EQ(folder.names(), std::set<std::string>{"Def.txt"});
+    }
+    Folder folder("old\n");
+    bool called = false;
+    EXPECT_EQ(replaceFileWith(folder.path.string(), [&](std::FILE*) { return called = true; }), EISDIR);
+    EXPECT_FALSE(called);
 }
 
 // A reader that opened the old file goes on reading all of it: the new

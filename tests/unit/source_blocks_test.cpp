@@ -45,13 +45,13 @@ BlockReading readWatched(SourceBlocks& blocks)
     SourceReading reading;
     std::string_view block;
     while (nextBlock(blocks, block)) {
-        result.largestBuffer = std::max(result.largestBuffer, blocks.buffer.capacity());
-        if (!readSourceBlock(reading, block, blocks.offset))
+        result.largestBuffer = std::max(result.largestBuffer, blocksRoom(blocks));
+        if (!readSourceBlock(reading, block, blockOffset(blocks)))
             break;
     }
-    result.largestBuffer = std::max(result.largestBuffer, blocks.buffer.capacity());
+    result.largestBuffer = std::max(result.largestBuffer, blocksRoom(blocks));
     result.table = std::move(reading.table);
-    result.table.unreadable = blocks.failed;
+    result.table.unreadable = blocksFailed(blocks);
     return result;
 }
 
@@ -124,13 +124,13 @@ TEST(SourceBlocks, GivesTheSameDefinitionFileAsTheWholeList)
             std::rewind(in);
         }
         SourceBlocks source = blocksOf(in, 32);
-        EXPECT_EQ(source.keepBytes, !seekable);
+        EXPECT_EQ(rereadsFromCopy(source), !seekable);
         AnimTable table = readSourceList(source);
         ASSERT_TRUE(rewindBlocks(source));
         std::FILE* out = std::tmpfile();
         EXPECT_EQ(writeDefinitionFile(out, table, source), WriteOutcome::written);
         EXPECT_EQ(bytesOfFile(out), expected) << (seekable ? "from a file" : "from a stream that cannot seek");
-        EXPECT_LE(source.buffer.capacity(), 256u);
+        EXPECT_LE(blocksRoom(source), 256u);
         if (seekable)
             std::fclose(in);
     }
@@ -144,15 +144,14 @@ TEST(SourceBlocks, ReadsAStreamThatCannotSeekAgainFromATemporaryFile)
     if (!list.stream)
         GTEST_SKIP() << "this C library makes no generated streams";
     SourceBlocks source = blocksOf(list.stream, blockSize);
-    ASSERT_TRUE(source.keepBytes);
+    ASSERT_TRUE(rereadsFromCopy(source));
     AnimTable table = readSourceList(source);
     ASSERT_TRUE(rewindBlocks(source));
-    ASSERT_NE(source.spool, nullptr);
-    EXPECT_EQ(source.stream, source.spool.get());
+    EXPECT_TRUE(readingFromCopy(source));
     std::FILE* out = std::tmpfile();
     EXPECT_EQ(writeDefinitionFile(out, table, source), WriteOutcome::written);
     EXPECT_EQ(bytesOfFile(out), "SPRITES 2\n\nx.png\ny.png\n\nANIM a 0 1 1.000000\n");
-    EXPECT_LE(source.buffer.capacity(), 2 * blockSize);
+    EXPECT_LE(blocksRoom(source), 2 * blockSize);
     // A third reading, from the spool again.
     ASSERT_TRUE(rewindBlocks(source));
     EXPECT_EQ(readSourceList(source).spriteCount, 2);
@@ -203,7 +202,7 @@ TEST(SourceBlocks, SizesTheBufferToWhatASeekableStreamHolds)
         ASSERT_EQ(std::fwrite(text.data(), 1, text.size(), file), text.size());
         ASSERT_EQ(std::fseek(file, static_cast<long>(c.startsAt), SEEK_SET), 0);
         SourceBlocks blocks = blocksOf(file, c.blockSize);
-        EXPECT_EQ(blocks.buffer.size(), c.bufferSize);
+        EXPECT_EQ(blocksRoom(blocks), c.bufferSize);
         std::string read;
         std::string_view block;
         std::size_t count = 0;
@@ -211,7 +210,7 @@ TEST(SourceBlocks, SizesTheBufferToWhatASeekableStreamHolds)
             read += block;
             ++count;
         }
-        EXPECT_FALSE(blocks.failed);
+        EXPECT_FALSE(blocksFailed(blocks));
         EXPECT_EQ(read, text.substr(c.startsAt)) << "the blocks start where the stream stood";
         if (c.listSize - c.startsAt < c.blockSize) {
             EXPECT_LE(count, 1u) << "a list smaller than the block is one block";

@@ -46,7 +46,3 @@ for program in $(cat "$build/packaging/programs.txt"); do
     if [[ -f tests/e2e/${program}_cases.py ]]; then e2e_programs+=("--$program" "$programs/$program.exe"); fi
 done
 python3 tests/e2e/run_cases.py --windows --wine "$wine" "${e2e_programs[@]}"
-
-# animpreview: its end-to-end cases marked for Windows.
-python3 tests/preview/run_preview_cases.py --windows --wine "$wine" \
-    --animpreview "$programs/animpreview.exe"
