@@ -1,5 +1,7 @@
 #include "finding.h"
 
+#include "check_registry.h"
+
 #include <charconv>
 
 namespace {
@@ -11,6 +13,19 @@ void appendNumber(std::string& line, std::int64_t number)
 }
 
 } // namespace
+
+Finding makeFinding(CheckId check, std::size_t offset, std::string message, Fix fix)
+{
+    return Finding{offset, check, checkInfo(check).severity, std::move(message), std::move(fix), false};
+}
+
+Finding fixMadeFinding(const Finding& fixed)
+{
+    const std::size_t at = fixed.fix.edits.empty() ? fixed.offset : fixed.fix.edits.front().offset;
+    return Finding{at, fixed.check, Severity::note, fixed.fix.message, {}, true};
+}
+
+std::string_view checkName(CheckId check) { return checkInfo(check).name; }
 
 std::string_view severityName(Severity severity)
 {
@@ -33,12 +48,12 @@ void appendGnuLine(std::string& line, std::string_view file, TextPlace place, co
     line += ':';
     appendNumber(line, place.column);
     line += ": ";
-    line += severityName(finding.severity);
+    line += finding.fixMade ? std::string_view("fixed") : severityName(finding.severity);
     line += ": ";
     line += finding.message;
-    if (!finding.check.empty()) {
+    if (!finding.fixMade) {
         line += " [";
-        line += finding.check;
+        line += checkName(finding.check);
         line += ']';
     }
     line += '\n';

@@ -315,8 +315,8 @@ UnlistedFrames findUnlistedFrames(std::string_view text, const std::filesystem::
         std::size_t place = left[begin].place;
         while (end < left.size() && left[end].run == left[begin].run)
             place = std::min(place, left[end++].place);
-        unlisted.findings.push_back({place, Severity::warning, namesOf(left, begin, end) + " drawn but not listed",
-                                     "unlisted-frames"});
+        unlisted.findings.push_back(
+            makeFinding(CheckId::unlistedFrames, place, namesOf(left, begin, end) + " drawn but not listed"));
         begin = end;
     }
     std::stable_sort(unlisted.findings.begin(), unlisted.findings.end(),
@@ -324,11 +324,12 @@ UnlistedFrames findUnlistedFrames(std::string_view text, const std::filesystem::
     return unlisted;
 }
 
-void queueUnlistedFrames(UnlistedFrames& unlisted, std::size_t offset, FindingQueue& findings)
+void checkUnlistedFrames(UnlistedFrames& unlisted, const ListedFrame& frame, FindingQueue& findings)
 {
+    const std::size_t offset = frame.offset;
     while (unlisted.next < unlisted.findings.size() && unlisted.findings[unlisted.next].offset <= offset) {
         Finding& finding = unlisted.findings[unlisted.next++];
         if (finding.offset == offset)
-            queueFinding(findings, FindingSource::frameFile, std::move(finding));
+            queueFinding(findings, std::move(finding));
     }
 }

@@ -29,7 +29,7 @@ Walked walk(std::string_view text)
         const std::size_t offset = frame.offset;
         ++walked.frames;
         walked.handedOnBeforeTheEnd = walked.findings.size();
-        queueFinding(queue, FindingSource::frameFile, {offset, Severity::warning, "missing " + std::string(name), "missing-file"});
+        queueFinding(queue, makeFinding(CheckId::missingFile, offset, "missing " + std::string(name)));
     });
     walked.mostPending = queue.mostPending;
     EXPECT_TRUE(queue.pending.empty());
