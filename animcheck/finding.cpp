@@ -2,18 +2,6 @@
 
 #include "check_registry.h"
 
-#include <charconv>
-
-namespace {
-
-void appendNumber(std::string& line, std::int64_t number)
-{
-    char digits[24];
-    line.append(digits, std::to_chars(digits, digits + sizeof digits, number).ptr);
-}
-
-} // namespace
-
 Finding makeFinding(CheckId check, std::size_t offset, std::string message, Fix fix)
 {
     return Finding{offset, check, checkInfo(check).severity, std::move(message), std::move(fix), false};
@@ -27,29 +15,10 @@ Finding fixMadeFinding(const Finding& fixed)
 
 std::string_view checkName(CheckId check) { return checkInfo(check).name; }
 
-std::string_view severityName(Severity severity)
-{
-    switch (severity) {
-    case Severity::note:
-        return "note";
-    case Severity::warning:
-        return "warning";
-    case Severity::error:
-        break;
-    }
-    return "error";
-}
-
 void appendGnuLine(std::string& line, std::string_view file, TextPlace place, const Finding& finding)
 {
-    line += file;
-    line += ':';
-    appendNumber(line, place.line);
-    line += ':';
-    appendNumber(line, place.column);
-    line += ": ";
-    line += finding.fixMade ? std::string_view("fixed") : severityName(finding.severity);
-    line += ": ";
+    appendDiagnosticStart(line, file, place.line, place.column,
+                          finding.fixMade ? std::string_view("fixed") : severityName(finding.severity));
     line += finding.message;
     if (!finding.fixMade) {
         line += " [";

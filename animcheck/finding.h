@@ -3,16 +3,13 @@
 // with the fix that mends it when one is certain.
 #pragma once
 
+#include "diagnostic_line.h"
 #include "source_place.h"
 
 #include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
-
-// How bad a finding is: a note tells and does not count in the exit status;
-// an error makes the compiler refuse the list.
-enum class Severity { note, warning, error };
 
 // The checks, each named and described in the registry (check_registry.h).
 enum class CheckId {
@@ -78,6 +75,3 @@ void appendGnuLine(std::string& line, std::string_view file, TextPlace place, co
 // count the text forward once.
 void formatFinding(std::string& line, std::string_view file, std::string_view text, PlaceCounter& places,
                    const Finding& finding);
-
-// The severity as printed: "note", "warning" or "error".
-std::string_view severityName(Severity severity);
