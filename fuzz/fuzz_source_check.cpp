@@ -128,9 +128,9 @@ void checkFinding(InputCheck& check, const Finding& finding)
         require(finding.offset == (check.utf16 ? 0 : check.compiled.strayFrameOffset),
                 "the error stands where the compiler stopped");
     }
-    if (finding.check == "cut-number")
+    if (finding.check == CheckId::cutNumber)
         seen.kept.cutNumbers.push_back(finding.offset);
-    if (finding.check == "empty-header")
+    if (finding.check == CheckId::emptyHeader)
         seen.kept.emptyHeaders.push_back(finding.offset);
     std::string& line = seen.kept.line;
     line.clear();
@@ -172,7 +172,7 @@ void checkFrame(InputCheck& check, FindingQueue& queue, std::string_view name, s
     message += "frame file ";
     appendQuoted(message, name);
     message += " does not exist";
-    queueFinding(queue, FindingSource::frameFile, {offset, Severity::warning, std::move(message), "missing-file"});
+    queueFinding(queue, makeFinding(CheckId::missingFile, offset, std::move(message)));
 }
 
 } // namespace
