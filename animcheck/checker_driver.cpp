@@ -91,6 +91,8 @@ int checkList(const std::vector<std::string>& args, CheckOptions& options, Check
     }
     const std::string_view text = source.bytes();
     CheckSettings settings{!options.noFiles, std::filesystem::path(options.path).parent_path()};
+    // What remains to mend is reported; --fix has made what it could.
+    settings.fixes = false;
     if (options.requireCurrent)
         settings.severities[static_cast<std::size_t>(CheckId::outOfDate)] = Severity::warning;
     // Each finding is written as soon as the walk has passed its place.

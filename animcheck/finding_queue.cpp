@@ -7,6 +7,8 @@ void queueFinding(FindingQueue& queue, Finding finding)
 {
     const CheckFamily family = checkInfo(finding.check).family;
     finding.severity = queue.severities[static_cast<std::size_t>(finding.check)];
+    if (!queue.fixes)
+        finding.fix = {};
     auto after = std::upper_bound(queue.pending.begin(), queue.pending.end(), std::pair{finding.offset, family},
                                   [](const std::pair<std::size_t, CheckFamily>& key, const QueuedFinding& queued) {
                                       return key < std::pair{queued.finding.offset, queued.family};

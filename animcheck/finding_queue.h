@@ -22,13 +22,15 @@ struct QueuedFinding {
 struct FindingQueue {
     std::function<void(const Finding&)> sink; // takes each finding, in order
     CheckSeverities severities = defaultSeverities(); // each check's findings are of this severity
+    bool fixes = true; // the findings carry their fixes; without, a check spares the work of making them
     std::vector<QueuedFinding> pending{};     // queued, not yet handed on
     std::size_t mostPending = 0;              // the most findings ever pending at once
 };
 
 // Queues `finding` after the pending ones at its place from a check of the
 // same family or an earlier one, of its check's severity in the queue's
-// `severities`: the one way every check reports.
+// `severities`, and without its fix unless the queue's findings carry
+// theirs: the one way every check reports.
 void queueFinding(FindingQueue& queue, Finding finding);
 
 // Hands on, in order, every pending finding that stands before `offset`:

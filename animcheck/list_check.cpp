@@ -16,7 +16,7 @@ void checkListText(std::string_view text, const CheckSettings& settings,
     // The compiler's table, read on past a stray frame, so that the walk
     // reports the whole list; without one it is the table animdef writes.
     const AnimTable table = readSourceList(text, true);
-    FindingQueue findings{sink, settings.severities};
+    FindingQueue findings{sink, settings.severities, settings.fixes};
     if (!settings.lookAtFiles || isUtf16Text(text)) {
         checkSourceList(text, table, findings);
         return;

@@ -14,6 +14,7 @@ struct CheckSettings {
     bool lookAtFiles = true;     // the frame files and Def.txt are checked too
     std::filesystem::path folder; // where they are looked up: the list's folder
     CheckSeverities severities = defaultSeverities();
+    bool fixes = true; // the findings carry the fixes that mend them; the same findings without
 };
 
 // Checks `text`, a source list, as `settings` say, and hands each finding

@@ -15,9 +15,11 @@ struct RunName {
     std::size_t offset = 0;
 };
 
-// Takes the names of a run, up to the first that does not carry it on.
+// Takes the names of a run, up to the first that does not carry it on, or
+// up to `most` names.
 struct RunReader {
     std::vector<RunName>& run;
+    std::size_t most;
 
     bool frameName(const FrameToken& token)
     {
@@ -25,47 +27,51 @@ struct RunReader {
         if (!run.empty() && !followsAsText(run.back().cut, cut))
             return false;
         run.push_back({cut, token.text, token.offset});
-        return true;
+        return run.size() < most;
     }
 };
 
-// The names of the run that begins at `begin` of `names`.
-std::vector<RunName> readRun(std::string_view text, const NameRun& names, std::size_t begin)
+// The names of the run that begins at `begin` of `names`, `most` of them at most.
+std::vector<RunName> readRun(std::string_view text, const NameRun& names, std::size_t begin, std::size_t most)
 {
     NameRun rest = names;
     rest.begin = begin;
     if (rest.asLines)
         rest.linesBegin = begin;
     std::vector<RunName> run;
-    RunReader reader{run};
+    RunReader reader{run, most};
     walkFrameNames(text, rest, reader);
     return run;
 }
 
 // The fix of `run`: its names in numeric order (equal numbers in their
 // order), in the places of its names; none when a name holds a NUL byte.
-Fix runFix(std::string_view text, const std::vector<RunName>& run, std::string_view animation)
+Fix runFix(std::string_view text, std::vector<RunName> run, std::string_view animation)
 {
     for (const RunName& name : run)
         if (name.text.size() != name.cut.name.size())
             return {};
-    std::vector<RunName> sorted = run;
-    std::stable_sort(sorted.begin(), sorted.end(), [](const RunName& a, const RunName& b) {
+    const std::size_t begin = run.front().offset, end = run.back().offset + run.back().text.size();
+    // The blanks after each name but the last, which stay in their places.
+    std::vector<std::string_view> blanks;
+    blanks.reserve(run.size());
+    for (std::size_t i = 0; i + 1 < run.size(); ++i) {
+        const std::size_t blankBegin = run[i].offset + run[i].text.size();
+        blanks.push_back(text.substr(blankBegin, run[i + 1].offset - blankBegin));
+    }
+    std::stable_sort(run.begin(), run.end(), [](const RunName& a, const RunName& b) {
         return compareNumbers(a.cut.digits, b.cut.digits) < 0;
     });
-    const std::size_t begin = run.front().offset, end = run.back().offset + run.back().text.size();
     std::string replacement;
     replacement.reserve(end - begin);
     for (std::size_t i = 0; i < run.size(); ++i) {
-        replacement += sorted[i].text;
-        if (i + 1 < run.size()) {
-            const std::size_t blankBegin = run[i].offset + run[i].text.size();
-            replacement += text.substr(blankBegin, run[i + 1].offset - blankBegin);
-        }
+        replacement += run[i].text;
+        if (i < blanks.size())
+            replacement += blanks[i];
     }
     Fix fix;
     fix.edits.push_back({begin, end - begin, std::move(replacement)});
-    fix.message = "frames " + quotedText(sorted.front().text) + " to " + quotedText(sorted.back().text)
+    fix.message = "frames " + quotedText(run.front().text) + " to " + quotedText(run.back().text)
                   + " of animation " + quotedText(animation) + " are now in numeric order";
     return fix;
 }
@@ -83,20 +89,29 @@ void checkTextOrder(TextOrderCheck& check, std::string_view text, const NameRun&
     if (check.runLength == 0 || !followsAsText(before, next)) {
         check.runLength = 1;
         check.runBegin = frame.offset;
+        check.told = false;
         return;
     }
     ++check.runLength;
-    if (compareNumbers(before.digits, next.digits) <= 0)
+    if (check.told || compareNumbers(before.digits, next.digits) <= 0)
         return;
-    // The run's first slip: the run is read whole, from its first name.
-    const std::vector<RunName> run = readRun(text, names, check.runBegin);
-    check.toldUntil = run.back().offset + 1;
-    check.runLength = 0;
-    if (run.size() < 3)
+    // The run's first slip. A run of two names so far is one of text order
+    // when a third name carries it on.
+    if (check.runLength < 3 && readRun(text, names, check.runBegin, 3).size() < 3)
         return;
+    check.told = true;
+    Fix fix;
+    if (findings.fixes) {
+        // The fix needs the run whole: it is read on now, and its names are
+        // not looked at again.
+        std::vector<RunName> run = readRun(text, names, check.runBegin, names.end - check.runBegin);
+        check.toldUntil = run.back().offset + 1;
+        check.runLength = 0;
+        fix = runFix(text, std::move(run), animation);
+    }
     queueFinding(findings, makeFinding(CheckId::textOrder, frame.offset,
                                        "frames of animation " + quotedText(animation)
                                            + " are in text order, not numeric order: " + quotedText(next.name)
                                            + " comes after " + quotedText(before.name),
-                                       runFix(text, run, animation)));
+                                       std::move(fix)));
 }

@@ -1,6 +1,7 @@
 // Feeds arbitrary bytes to the check of a list alone and to the fixes its
-// findings carry, as --fix makes them, and holds the two together: every
-// fix is carried by a finding of a check that fixes, and every fix carried
+// findings carry, as --fix makes them, and holds the two together: the
+// check finds the same slips whether its findings carry their fixes or not;
+// every fix is carried by a finding of a check that fixes, and every fix carried
 // is made, told by a note of its check at its first edit; a text-order
 // finding carries the fix of the run its slip stands in. The fixes change
 // nothing of what the compiler makes of the list but the fixed tokens: they
@@ -50,11 +51,13 @@ std::vector<ListedFrame> framesOf(std::string_view text)
     return walk.frames;
 }
 
-// The findings of the list `text` checked alone, as --fix checks it.
-std::vector<Finding> findingsOf(std::string_view text)
+// The findings of the list `text` checked alone, as --fix checks it, or
+// without their fixes, as the check that follows it does.
+std::vector<Finding> findingsOf(std::string_view text, bool fixes = true)
 {
     CheckSettings listAlone;
     listAlone.lookAtFiles = false;
+    listAlone.fixes = fixes;
     std::vector<Finding> findings;
     checkListText(text, listAlone, [&](const Finding& finding) { findings.push_back(finding); });
     return findings;
@@ -82,6 +85,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     const std::string_view input(reinterpret_cast<const char*>(data), size);
     const std::vector<Finding> findings = findingsOf(input);
+    const std::vector<Finding> unfixed = findingsOf(input, false);
+    require(unfixed.size() == findings.size(), "the check finds as many slips with their fixes as without");
+    for (std::size_t i = 0; i < findings.size(); ++i)
+        require(unfixed[i].offset == findings[i].offset && unfixed[i].check == findings[i].check
+                    && unfixed[i].message == findings[i].message && unfixed[i].fix.edits.empty(),
+                "the check finds the same slips with their fixes as without");
     std::vector<const Finding*> fixes;
     for (const Finding& finding : findings) {
         if (finding.fix.edits.empty()) {
