@@ -1,6 +1,6 @@
 #include "frame_checks.h"
 
-#include "file_checks.h"
+#include "missing_file_check.h"
 
 FrameChecks startFrameChecks(std::string_view text, const std::filesystem::path& folder)
 {

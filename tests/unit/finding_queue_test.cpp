@@ -59,6 +59,26 @@ TEST(FindingQueue, SettlesOnlyWhatStandsBeforeTheOffset)
     EXPECT_EQ(taken.queue.mostPending, 3u);
 }
 
+TEST(FindingQueue, GivesEachFindingItsCheckSeverityAndItsFixWhenAsked)
+{
+    std::vector<Finding> taken;
+    FindingQueue queue{[&](const Finding& finding) { taken.push_back(finding); }};
+    queue.severities[static_cast<std::size_t>(CheckId::outOfDate)] = Severity::warning;
+    Finding fixed = makeFinding(CheckId::cutNumber, 3, "cut");
+    fixed.fix = {{{3, 3, "0.5"}}, "fixed"};
+    queueFinding(queue, fixed);
+    queueFinding(queue, makeFinding(CheckId::outOfDate, 0, "old"));
+    queue.fixes = false;
+    queueFinding(queue, fixed);
+    flushFindings(queue);
+    ASSERT_EQ(taken.size(), 3u);
+    EXPECT_EQ(taken[0].severity, Severity::warning);
+    EXPECT_EQ(taken[0].check, CheckId::outOfDate);
+    EXPECT_EQ(taken[1].severity, Severity::warning);
+    EXPECT_EQ(taken[1].fix.edits.size(), 1u);
+    EXPECT_TRUE(taken[2].fix.edits.empty());
+}
+
 TEST(FindingLine, CountsPlacesForwardOnce)
 {
     const std::string_view text = "\xEF\xBB\xBF#a 1\nx\n\n  y\n";

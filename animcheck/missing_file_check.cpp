@@ -1,4 +1,4 @@
-#include "file_checks.h"
+#include "missing_file_check.h"
 
 void checkFrameFile(const ListedFrame& frame, const FrameFile& file, FindingQueue& findings)
 {
