@@ -8,70 +8,80 @@
 
 namespace {
 
-// A frame name of a run, as typed.
+// A frame name of a run, as typed, and its number.
 struct RunName {
-    NumberedName cut;
     std::string_view text;
+    std::string_view digits;
     std::size_t offset = 0;
+};
+
+// The names of a run: what the fix moves.
+struct Run {
+    std::vector<RunName> names;
+    bool cut = false; // a name of it is cut at a NUL byte
 };
 
 // Takes the names of a run, up to the first that does not carry it on, or
 // up to `most` names.
 struct RunReader {
-    std::vector<RunName>& run;
+    Run& run;
     std::size_t most;
+    NumberedName last{};
 
     bool frameName(const FrameToken& token)
     {
-        NumberedName cut = cutNumberedName(token.name);
-        if (!run.empty() && !followsAsText(run.back().cut, cut))
+        NumberedName next = cutNumberedName(token.name);
+        if (!run.names.empty() && !followsAsText(last, next))
             return false;
-        run.push_back({cut, token.text, token.offset});
-        return run.size() < most;
+        run.names.push_back({token.text, next.digits, token.offset});
+        run.cut |= token.name.size() != token.text.size();
+        last = next;
+        return run.names.size() < most;
     }
 };
 
 // The names of the run that begins at `begin` of `names`, `most` of them at most.
-std::vector<RunName> readRun(std::string_view text, const NameRun& names, std::size_t begin, std::size_t most)
+Run readRun(std::string_view text, const NameRun& names, std::size_t begin, std::size_t most)
 {
     NameRun rest = names;
     rest.begin = begin;
     if (rest.asLines)
         rest.linesBegin = begin;
-    std::vector<RunName> run;
+    Run run;
     RunReader reader{run, most};
     walkFrameNames(text, rest, reader);
     return run;
 }
 
 // The fix of `run`: its names in numeric order (equal numbers in their
-// order), in the places of its names; none when a name holds a NUL byte.
-Fix runFix(std::string_view text, std::vector<RunName> run, std::string_view animation)
+// order), in the places of its names, the blanks between kept; none when a
+// name holds a NUL byte.
+Fix runFix(std::string_view text, Run run, std::string_view animation)
 {
-    for (const RunName& name : run)
-        if (name.text.size() != name.cut.name.size())
-            return {};
-    const std::size_t begin = run.front().offset, end = run.back().offset + run.back().text.size();
+    if (run.cut)
+        return {};
+    std::vector<RunName>& names = run.names;
+    const std::size_t begin = names.front().offset, end = names.back().offset + names.back().text.size();
     // The blanks after each name but the last, which stay in their places.
     std::vector<std::string_view> blanks;
-    blanks.reserve(run.size());
-    for (std::size_t i = 0; i + 1 < run.size(); ++i) {
-        const std::size_t blankBegin = run[i].offset + run[i].text.size();
-        blanks.push_back(text.substr(blankBegin, run[i + 1].offset - blankBegin));
+    blanks.reserve(names.size());
+    for (std::size_t i = 0; i + 1 < names.size(); ++i) {
+        const std::size_t blankBegin = names[i].offset + names[i].text.size();
+        blanks.push_back(text.substr(blankBegin, names[i + 1].offset - blankBegin));
     }
-    std::stable_sort(run.begin(), run.end(), [](const RunName& a, const RunName& b) {
-        return compareNumbers(a.cut.digits, b.cut.digits) < 0;
+    std::stable_sort(names.begin(), names.end(), [](const RunName& a, const RunName& b) {
+        return compareNumbers(a.digits, b.digits) < 0;
     });
     std::string replacement;
     replacement.reserve(end - begin);
-    for (std::size_t i = 0; i < run.size(); ++i) {
-        replacement += run[i].text;
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        replacement += names[i].text;
         if (i < blanks.size())
             replacement += blanks[i];
     }
     Fix fix;
     fix.edits.push_back({begin, end - begin, std::move(replacement)});
-    fix.message = "frames " + quotedText(run.front().text) + " to " + quotedText(run.back().text)
+    fix.message = "frames " + quotedText(names.front().text) + " to " + quotedText(names.back().text)
                   + " of animation " + quotedText(animation) + " are now in numeric order";
     return fix;
 }
@@ -97,15 +107,15 @@ void checkTextOrder(TextOrderCheck& check, std::string_view text, const NameRun&
         return;
     // The run's first slip. A run of two names so far is one of text order
     // when a third name carries it on.
-    if (check.runLength < 3 && readRun(text, names, check.runBegin, 3).size() < 3)
+    if (check.runLength < 3 && readRun(text, names, check.runBegin, 3).names.size() < 3)
         return;
     check.told = true;
     Fix fix;
     if (findings.fixes) {
         // The fix needs the run whole: it is read on now, and its names are
         // not looked at again.
-        std::vector<RunName> run = readRun(text, names, check.runBegin, names.end - check.runBegin);
-        check.toldUntil = run.back().offset + 1;
+        Run run = readRun(text, names, check.runBegin, names.end - check.runBegin);
+        check.toldUntil = run.names.back().offset + 1;
         check.runLength = 0;
         fix = runFix(text, std::move(run), animation);
     }
