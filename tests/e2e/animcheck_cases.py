@@ -688,6 +688,15 @@ CASES += [
                b"::warning file=DefI.txt,line=2,col=1,title=empty-animation::animation \"v\" has no frame name after its header;"
                b" its ANIM range is empty\n",
      "after": {"DefI.txt": b"#w 1 x1 x2 x10 y1 y2 y10\n#v 0.5\n"}},
+    # A run whose name is cut at a NUL byte is reported, and --fix leaves it as it is.
+    {"name": "fix_leaves_a_run_with_a_nul_byte",
+     "args": ["--fix", "--no-files"],
+     "given": {"DefI.txt": b"#a 1 w1 w10\0x w2\n"},
+     "status": 1,
+     "stdout": warnings("DefI.txt",
+                        (1, 9, b"frame name \"w10\\x00x\" holds a NUL byte; it is cut to \"w10\"", "nul-byte"),
+                        (1, 15, b"frames of animation \"a\" are in text order, not numeric order: \"w2\" comes after \"w10\"", "text-order")),
+     "after": {"DefI.txt": b"#a 1 w1 w10\0x w2\n"}},
     {"name": "fix_with_json_and_nothing_left",
      "args": ["--fix", "--no-files", "--format=json"],
      "given": {"DefI.txt": b"#a 1\nj10\nj2\nj3\n"},
