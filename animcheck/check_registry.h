@@ -1,14 +1,33 @@
 // The checks of a source list, in one table: the one place that names them,
 // tells how bad each one's findings are by default, what it looks for and
-// whether its findings carry the fix that mends them. A report, a setting
-// of a check's severity and an editor's list of checks all read it here.
+// whether its findings carry the fix that mends them. Adding a check is a
+// name here and a row in its table.
 #pragma once
 
-#include "finding.h"
+#include "diagnostic_line.h"
 
 #include <array>
 #include <cstddef>
 #include <string_view>
+
+// The checks, in the order of their rows in checkRegistry.
+enum class CheckId {
+    utf16List,
+    strayFrame,
+    emptyHeader,
+    nulByte,
+    duplicateName,
+    cutNumber,
+    numberRange,
+    missingNumber,
+    emptyAnimation,
+    textOrder,
+    missingFile,
+    unreadableImage,
+    frameSize,
+    unlistedFrames,
+    outOfDate,
+};
 
 // Where a check looks, which also orders the findings at one place of the
 // list: the list's own first, then the frame files', then Def.txt's.

@@ -3,6 +3,7 @@
 // with the fix that mends it when one is certain.
 #pragma once
 
+#include "check_registry.h"
 #include "diagnostic_line.h"
 #include "source_place.h"
 
@@ -10,25 +11,6 @@
 #include <string>
 #include <string_view>
 #include <vector>
-
-// The checks, each named and described in the registry (check_registry.h).
-enum class CheckId {
-    utf16List,
-    strayFrame,
-    emptyHeader,
-    nulByte,
-    duplicateName,
-    cutNumber,
-    numberRange,
-    missingNumber,
-    emptyAnimation,
-    textOrder,
-    missingFile,
-    unreadableImage,
-    frameSize,
-    unlistedFrames,
-    outOfDate,
-};
 
 // One change of the list: its bytes [offset, offset + size) become `text`.
 struct TextEdit {
