@@ -1,6 +1,7 @@
 // Each check of the files beside a list, on its own table: a list and the
 // files of its folder in, the check's findings out.
 #include "check_findings.h"
+#include "frame_files.h"
 #include "scratch_folder.h"
 
 #include <gtest/gtest.h>
@@ -94,6 +95,30 @@ TEST(FrameChecks, OutOfDate)
         {"no Def.txt", list, {{"x", ""}}, {}},
         {"not compared when animdef refuses the list", "x\n#a 1 x\n", {{"x", ""}, {"Def.txt", "old"}}, {}},
     });
+}
+
+TEST(FrameFiles, LooksEachNameUpOnceAndLetsThemGoPastTheBound)
+{
+    ScratchFolder folder("frame-files");
+    FrameFiles files{folder.path};
+    EXPECT_EQ(lookUpFrameFile(files, "a.gif").warning, "frame file \"a.gif\" does not exist");
+    std::ofstream(folder.path / "a.gif", std::ios::binary) << gif(2, 3);
+    EXPECT_FALSE(lookUpFrameFile(files, "a.gif").warning.empty()) << "remembered, not looked up again";
+    std::vector<std::string> others;
+    for (std::size_t i = 0; i < FrameFiles::mostRemembered; ++i)
+        others.push_back(std::to_string(i) + ".png");
+    std::size_t most = 0;
+    for (const std::string& name : others) {
+        lookUpFrameFile(files, name);
+        most = std::max(most, files.known.size());
+    }
+    EXPECT_EQ(most, FrameFiles::mostRemembered);
+    const FrameFile file = lookUpFrameFile(files, "a.gif");
+    EXPECT_EQ(file.warning, "") << "let go, and looked up again";
+    EXPECT_EQ(file.format, ImageFormat::gif);
+    EXPECT_TRUE(file.size.readable);
+    EXPECT_EQ(file.size.width, 2u);
+    EXPECT_EQ(file.size.height, 3u);
 }
 
 } // namespace
