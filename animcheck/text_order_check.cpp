@@ -8,12 +8,20 @@
 
 namespace {
 
-// A frame name of a run, as typed, and its number.
+// A frame name of a run, as typed, and its number's digits from the first
+// that is not a leading zero.
 struct RunName {
     std::string_view text;
-    std::string_view digits;
+    std::string_view number;
     std::size_t offset = 0;
 };
+
+std::string_view withoutLeadingZeros(std::string_view digits)
+{
+    while (digits.size() > 1 && digits[0] == '0')
+        digits.remove_prefix(1);
+    return digits;
+}
 
 // The names of a run: what the fix moves.
 struct Run {
@@ -33,7 +41,7 @@ struct RunReader {
         NumberedName next = cutNumberedName(token.name);
         if (!run.names.empty() && !followsAsText(last, next))
             return false;
-        run.names.push_back({token.text, next.digits, token.offset});
+        run.names.push_back({token.text, withoutLeadingZeros(next.digits), token.offset});
         run.cut |= token.name.size() != token.text.size();
         last = next;
         return run.names.size() < most;
@@ -70,7 +78,7 @@ Fix runFix(std::string_view text, Run run, std::string_view animation)
         blanks.push_back(text.substr(blankBegin, names[i + 1].offset - blankBegin));
     }
     std::stable_sort(names.begin(), names.end(), [](const RunName& a, const RunName& b) {
-        return compareNumbers(a.digits, b.digits) < 0;
+        return compareNumbers(a.number, b.number) < 0;
     });
     std::string replacement;
     replacement.reserve(end - begin);
