@@ -22,7 +22,7 @@ struct QueuedFinding {
 struct FindingQueue {
     std::function<void(const Finding&)> sink; // takes each finding, in order
     CheckSeverities severities = defaultSeverities(); // each check's findings are of this severity
-    bool fixes = true; // the findings carry their fixes; without, a check spares the work of making them
+    bool fixes = true; // the findings carry their fixes; false: a check spares the work of making them
     std::vector<QueuedFinding> pending{};     // queued, not yet handed on
     std::size_t mostPending = 0;              // the most findings ever pending at once
 };

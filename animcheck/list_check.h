@@ -14,7 +14,7 @@ struct CheckSettings {
     bool lookAtFiles = true;     // the frame files and Def.txt are checked too
     std::filesystem::path folder; // where they are looked up: the list's folder
     CheckSeverities severities = defaultSeverities();
-    bool fixes = true; // the findings carry the fixes that mend them; the same findings without
+    bool fixes = true; // the findings carry their fixes; false: the same findings, without them
 };
 
 // Checks `text`, a source list, as `settings` say, and hands each finding
