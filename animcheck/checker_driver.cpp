@@ -1,24 +1,16 @@
 #include "checker_driver.h"
 
 #include "checked_output.h"
-#include "definition_check.h"
-#include "definition_file_writer.h"
 #include "failure_message.h"
 #include "file_contents.h"
-#include "file_checks.h"
 #include "finding.h"
-#include "finding_queue.h"
-#include "frame_images.h"
+#include "list_check.h"
 #include "list_file_fix.h"
-#include "list_checks.h"
 #include "option_table.h"
 #include "program_run.h"
 #include "printable_text.h"
 #include "report_format.h"
-#include "source_list_reader.h"
 #include "source_place.h"
-#include "unlisted_frames.h"
-#include "utf16_list.h"
 
 #include <cstddef>
 #include <filesystem>
@@ -77,8 +69,6 @@ int readOptions(const std::vector<std::string>& args, CheckOptions& options, Che
     if (optionGiven(optionTable, line, "--format") && !readReportFormat(format, options.format))
         refuseCommandLine(line, "unknown format " + quotedText(format) + "; the formats are gnu, json and github");
     options.fix = optionGiven(optionTable, line, "--fix");
-    if (options.fix && options.format != ReportFormat::gnu)
-        refuseCommandLine(line, "option \"--fix\" does not go with \"--format=" + format + "\"");
     return answerCommandLine(optionTable, line, out, err);
 }
 
@@ -90,8 +80,9 @@ int checkList(const std::vector<std::string>& args, CheckOptions& options, Check
     if (status >= 0)
         return status;
 
+    Report report{options.format, printableText(options.path)};
     if (options.fix)
-        if (status = fixListFile(options.path, printableText(options.path), out, err); status >= 0)
+        if (status = fixListFile(options.path, report, out, err); status >= 0)
             return status;
     FileContents source;
     if (int error = readWholeFile(options.path.c_str(), FileMode::text, source); error != 0) {
@@ -99,37 +90,21 @@ int checkList(const std::vector<std::string>& args, CheckOptions& options, Check
         return 2;
     }
     const std::string_view text = source.bytes();
-    // The compiler's table, read on past a stray frame, so that the walk
-    // reports the whole list; without one it is the table animdef writes.
-    const AnimTable table = readSourceList(text, true);
+    CheckSettings settings{!options.noFiles, std::filesystem::path(options.path).parent_path()};
+    // What remains to mend is reported; --fix has made what it could.
+    settings.fixes = false;
+    if (options.requireCurrent)
+        settings.severities[static_cast<std::size_t>(CheckId::outOfDate)] = Severity::warning;
     // Each finding is written as soon as the walk has passed its place.
-    Report report{options.format, printableText(options.path)};
     PlaceCounter places;
     std::string line;
     bool found = false;
-    FindingQueue findings{[&](const Finding& finding) {
+    checkListText(text, settings, [&](const Finding& finding) {
         line.clear();
         appendFinding(line, report, advancePlace(places, text, 0, finding.offset), finding);
         writeOutput(out, line);
         found |= finding.severity != Severity::note;
-    }};
-    // A list saved as UTF-16 is its one error: no file beside it is looked at.
-    if (options.noFiles || isUtf16Text(text)) {
-        checkSourceList(text, table, findings);
-    } else {
-        FrameFileCheck frames{std::filesystem::path(options.path).parent_path()};
-        FrameImageCheck images{frames.folder};
-        UnlistedFrames unlisted = findUnlistedFrames(text, frames.folder);
-        // What animdef would write is made only where there is a Def.txt to compare it with.
-        std::error_code noFile;
-        if (table.strayFrameLine == 0 && std::filesystem::is_regular_file(frames.folder / "Def.txt", noFile))
-            checkDefinitionFile(frames.folder, definitionFileText(table, text), options.requireCurrent, findings);
-        checkSourceList(text, table, findings, [&](std::string_view name, std::size_t offset) {
-            bool regular = checkFrameFile(frames, name, offset, findings);
-            checkFrameImage(images, table, name, offset, regular, findings);
-            queueUnlistedFrames(unlisted, offset, findings);
-        });
-    }
+    });
     line.clear();
     appendReportEnd(line, report);
     writeOutput(out, line);

@@ -18,8 +18,7 @@ bool sameButForLineBreaks(std::string_view written, std::string_view expected)
     return at == written.size();
 }
 
-void checkDefinitionFile(const std::filesystem::path& folder, std::string_view expected, bool required,
-                         FindingQueue& findings)
+void checkDefinitionFile(const std::filesystem::path& folder, std::string_view expected, FindingQueue& findings)
 {
     // A CR before each LF at most, and one byte more, which tells a longer file.
     const std::size_t longest = expected.size() + static_cast<std::size_t>(std::count(expected.begin(), expected.end(), '\n'));
@@ -27,7 +26,6 @@ void checkDefinitionFile(const std::filesystem::path& folder, std::string_view e
     if (readRegularFileStart((folder / "Def.txt").string().c_str(), FileMode::text, longest + 1, definition) != 0)
         return;
     if (!sameButForLineBreaks(definition.bytes(), expected))
-        queueFinding(findings, FindingSource::definitionFile,
-                     {0, required ? Severity::warning : Severity::note,
-                      "Def.txt is out of date: animdef would now write it differently", "out-of-date"});
+        queueFinding(findings,
+                     makeFinding(CheckId::outOfDate, 0, "Def.txt is out of date: animdef would now write it differently"));
 }

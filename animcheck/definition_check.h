@@ -14,10 +14,8 @@
 bool sameButForLineBreaks(std::string_view written, std::string_view expected);
 
 // Reports, at the list's start, a Def.txt in `folder` that is not `expected`
-// as sameButForLineBreaks tells, as "Def.txt is out of date": a note, or a
-// warning when `required` (a current Def.txt is then a requirement). Only a
+// as sameButForLineBreaks tells, as "Def.txt is out of date". Only a
 // regular Def.txt is compared, and only up to one byte past the longest file
 // that could still match: a missing or unreadable one, a FIFO or a device
 // gives nothing, and waits for nothing.
-void checkDefinitionFile(const std::filesystem::path& folder, std::string_view expected, bool required,
-                         FindingQueue& findings);
+void checkDefinitionFile(const std::filesystem::path& folder, std::string_view expected, FindingQueue& findings);

@@ -1,44 +1,28 @@
 #include "finding.h"
 
-#include <charconv>
+#include "check_registry.h"
 
-namespace {
-
-void appendNumber(std::string& line, std::int64_t number)
+Finding makeFinding(CheckId check, std::size_t offset, std::string message, Fix fix)
 {
-    char digits[24];
-    line.append(digits, std::to_chars(digits, digits + sizeof digits, number).ptr);
+    return Finding{offset, check, checkInfo(check).severity, std::move(message), std::move(fix), false};
 }
 
-} // namespace
-
-std::string_view severityName(Severity severity)
+Finding fixMadeFinding(const Finding& fixed)
 {
-    switch (severity) {
-    case Severity::note:
-        return "note";
-    case Severity::warning:
-        return "warning";
-    case Severity::error:
-        break;
-    }
-    return "error";
+    const std::size_t at = fixed.fix.edits.empty() ? fixed.offset : fixed.fix.edits.front().offset;
+    return Finding{at, fixed.check, Severity::note, fixed.fix.message, {}, true};
 }
+
+std::string_view checkName(CheckId check) { return checkInfo(check).name; }
 
 void appendGnuLine(std::string& line, std::string_view file, TextPlace place, const Finding& finding)
 {
-    line += file;
-    line += ':';
-    appendNumber(line, place.line);
-    line += ':';
-    appendNumber(line, place.column);
-    line += ": ";
-    line += severityName(finding.severity);
-    line += ": ";
+    appendDiagnosticStart(line, file, place.line, place.column,
+                          finding.fixMade ? std::string_view("fixed") : severityName(finding.severity));
     line += finding.message;
-    if (!finding.check.empty()) {
+    if (!finding.fixMade) {
         line += " [";
-        line += finding.check;
+        line += checkName(finding.check);
         line += ']';
     }
     line += '\n';

@@ -3,13 +3,17 @@
 #include <algorithm>
 #include <limits>
 
-void queueFinding(FindingQueue& queue, FindingSource source, Finding finding)
+void queueFinding(FindingQueue& queue, Finding finding)
 {
-    auto after = std::upper_bound(queue.pending.begin(), queue.pending.end(), std::pair{finding.offset, source},
-                                  [](const std::pair<std::size_t, FindingSource>& key, const QueuedFinding& queued) {
-                                      return key < std::pair{queued.finding.offset, queued.source};
+    const CheckFamily family = checkInfo(finding.check).family;
+    finding.severity = queue.severities[static_cast<std::size_t>(finding.check)];
+    if (!queue.fixes)
+        finding.fix = {};
+    auto after = std::upper_bound(queue.pending.begin(), queue.pending.end(), std::pair{finding.offset, family},
+                                  [](const std::pair<std::size_t, CheckFamily>& key, const QueuedFinding& queued) {
+                                      return key < std::pair{queued.finding.offset, queued.family};
                                   });
-    queue.pending.insert(after, {std::move(finding), source});
+    queue.pending.insert(after, {std::move(finding), family});
     queue.mostPending = std::max(queue.mostPending, queue.pending.size());
 }
 

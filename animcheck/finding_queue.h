@@ -3,33 +3,35 @@
 // checker holds a few at a time however many it finds.
 #pragma once
 
+#include "check_registry.h"
 #include "finding.h"
 
 #include <cstddef>
 #include <functional>
 #include <vector>
 
-// Which check a finding comes from: at one place, the findings of the list
-// come first (in the order they were queued), then those of the frame files,
-// then the one of Def.txt.
-enum class FindingSource { list, frameFile, definitionFile };
-
-// A finding queued, and the check it comes from.
+// A finding queued, and the family of the check it comes from: at one
+// place, the findings of the list come first (in the order they were
+// queued), then those of the frame files, then the one of Def.txt.
 struct QueuedFinding {
     Finding finding;
-    FindingSource source = FindingSource::list;
+    CheckFamily family = CheckFamily::list;
 };
 
 // The findings not yet handed on, in the order they will be.
 struct FindingQueue {
     std::function<void(const Finding&)> sink; // takes each finding, in order
+    CheckSeverities severities = defaultSeverities(); // each check's findings are of this severity
+    bool fixes = true; // the findings carry their fixes; false: a check spares the work of making them
     std::vector<QueuedFinding> pending{};     // queued, not yet handed on
     std::size_t mostPending = 0;              // the most findings ever pending at once
 };
 
-// Queues `finding` after the pending ones at its place from the same check
-// or an earlier one.
-void queueFinding(FindingQueue& queue, FindingSource source, Finding finding);
+// Queues `finding` after the pending ones at its place from a check of the
+// same family or an earlier one, of its check's severity in the queue's
+// `severities`, and without its fix unless the queue's findings carry
+// theirs: the one way every check reports.
+void queueFinding(FindingQueue& queue, Finding finding);
 
 // Hands on, in order, every pending finding that stands before `offset`:
 // the caller queues no finding before `offset` from now on.

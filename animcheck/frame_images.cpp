@@ -10,45 +10,31 @@ std::string sizeText(const ImageSize& size) { return std::to_string(size.width) 
 
 } // namespace
 
-void checkFrameImage(FrameImageCheck& check, const AnimTable& table, std::string_view name, std::size_t offset,
-                     bool regular, FindingQueue& findings)
+void checkFrameImage(FrameImageCheck& check, const ListedFrame& frame, const FrameFile& file, FindingQueue& findings)
 {
-    std::size_t animations = check.animations;
-    while (animations < table.records.size() && table.records[animations].offset < offset)
-        ++animations;
-    if (animations != check.animations) {
-        check.animations = animations;
+    if (frame.animation != check.animation) {
+        check.animation = frame.animation;
         check.first = {};
         check.sizeReported = false;
     }
-    ImageFormat format = imageFormatOf(name);
-    if (!regular || format == ImageFormat::none)
+    if (!file.warning.empty() || file.format == ImageFormat::none)
         return;
-    auto known = check.sizes.find(name);
-    if (known == check.sizes.end()) {
-        if (check.sizes.size() >= FrameImageCheck::mostRemembered)
-            check.sizes.clear();
-        known = check.sizes.emplace(name, imageFileSize(format, check.folder / std::string(name))).first;
-    }
-    const ImageSize size = known->second;
+    const ImageSize& size = file.size;
     if (!size.readable) {
-        queueFinding(findings, FindingSource::frameFile,
-                     {offset, Severity::warning,
-                      "frame file " + quotedText(name) + " is not a readable " + std::string(imageFormatName(format)) + " image",
-                      "unreadable-image"});
+        queueFinding(findings, makeFinding(CheckId::unreadableImage, frame.offset,
+                                           "frame file " + quotedText(frame.name) + " is not a readable "
+                                               + std::string(imageFormatName(file.format)) + " image"));
         return;
     }
     if (check.first.empty()) {
-        check.first = name;
+        check.first = frame.name;
         check.firstSize = size;
         return;
     }
     if (check.sizeReported || (size.width == check.firstSize.width && size.height == check.firstSize.height))
         return;
     check.sizeReported = true;
-    queueFinding(findings, FindingSource::frameFile,
-                 {offset, Severity::warning,
-                  "frame " + quotedText(name) + " is " + sizeText(size) + "; " + quotedText(check.first) + " is "
-                      + sizeText(check.firstSize),
-                  "frame-size"});
+    queueFinding(findings, makeFinding(CheckId::frameSize, frame.offset,
+                                       "frame " + quotedText(frame.name) + " is " + sizeText(size) + "; "
+                                           + quotedText(check.first) + " is " + sizeText(check.firstSize)));
 }

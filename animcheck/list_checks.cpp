@@ -1,12 +1,15 @@
 #include "list_checks.h"
 
-#include "frame_order.h"
+#include "decimal_text.h"
 #include "header_number.h"
 #include "printable_text.h"
 #include "source_cursor.h"
 #include "source_place.h"
+#include "source_walk.h"
+#include "text_order_check.h"
 #include "utf16_list.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -25,8 +28,8 @@ struct ListWalk {
     FindingQueue& findings;
     const FrameHook& onFrame;
     std::size_t headers = 0;    // the headers read: the animation being read is table.records[headers - 1]
-    SourceToken header{};       // the last header
-    TextOrderScan order{};      // the current animation's frames, in text order or not
+    SourceToken lastHeader{};   // the last header
+    TextOrderCheck order{};     // the current animation's runs of frames in text order
     std::unordered_map<std::string_view, std::int64_t> firstLines{}; // animation name -> its header's line
     PlaceCounter places{};                                            // counted up to the last header
     // Where the tokens after the last header stand that its own finding
@@ -34,6 +37,13 @@ struct ListWalk {
     // an empty name): they get no finding of their own and are no frames to
     // the checks. npos for none.
     std::array<std::size_t, 2> toldOf{std::string_view::npos, std::string_view::npos};
+    NameRun names{}; // the run of frame names being walked
+
+    // The steps of the list's walk.
+    RunVisit run(const NameRun& run);
+    void frameName(const FrameToken& token);
+    void emptyToken(const FrameToken& token);
+    void header(const SourceToken& header, const SourceToken* number);
 };
 
 // A piece of a finding's message: words as they are, or a token of the
@@ -69,10 +79,9 @@ std::string message(std::initializer_list<Piece> pieces)
     return made;
 }
 
-void report(ListWalk& walk, std::size_t offset, std::string_view check, std::initializer_list<Piece> pieces,
-            Severity severity = Severity::warning)
+void report(ListWalk& walk, std::size_t offset, CheckId check, std::initializer_list<Piece> pieces, Fix fix = {})
 {
-    queueFinding(walk.findings, FindingSource::list, {offset, severity, message(pieces), check});
+    queueFinding(walk.findings, makeFinding(check, offset, message(pieces), std::move(fix)));
 }
 
 // The animation being read; null before the first header.
@@ -97,24 +106,13 @@ void reportEmptyAnimation(ListWalk& walk)
 {
     const AnimRecord* animation = currentAnimation(walk);
     if (animation && animation->last < animation->first)
-        report(walk, animation->offset, "empty-animation",
+        report(walk, animation->offset, CheckId::emptyAnimation,
                {"animation ", quoted(animation->name), " has no frame name after its header; its ANIM range is empty"});
-}
-
-void reportTextOrder(ListWalk& walk)
-{
-    const AnimRecord* animation = currentAnimation(walk);
-    if (!animation)
-        return;
-    const TextOrderScan& order = walk.order;
-    report(walk, order.slipAt, "text-order",
-           {"frames of animation ", quoted(animation->name), " are in text order, not numeric order: ",
-            quoted(order.slip), " comes after ", quoted(order.before)});
 }
 
 // Whether the token at `offset` is one that a finding of the last header
 // already tells of.
-bool toldOf(const ListWalk& walk, std::size_t offset)
+bool isToldOf(const ListWalk& walk, std::size_t offset)
 {
     return offset == walk.toldOf[0] || offset == walk.toldOf[1];
 }
@@ -126,7 +124,7 @@ void readHeader(ListWalk& walk, const SourceToken& token, bool emptyName)
     walk.order = {};
     ++walk.headers;
     if (token.name.size() + 1 < token.text.size())
-        report(walk, token.offset, "nul-byte",
+        report(walk, token.offset, CheckId::nulByte,
                {"header ", quoted(token.text), " holds a NUL byte; its name is cut to ", quoted(token.name)});
     auto [first, isNew] = walk.firstLines.try_emplace(token.name, 0);
     std::int64_t line = advancePlace(walk.places, walk.text, 0, token.offset).line;
@@ -135,10 +133,35 @@ void readHeader(ListWalk& walk, const SourceToken& token, bool emptyName)
     else if (!emptyName) {
         char digits[24];
         const std::string_view firstLine(digits, std::to_chars(digits, digits + sizeof digits, first->second).ptr - digits);
-        report(walk, token.offset, "duplicate-name",
+        report(walk, token.offset, CheckId::duplicateName,
                {"animation name ", quoted(token.name), " is used a second time; it was first used on line ", firstLine});
     }
-    walk.header = token;
+    walk.lastHeader = token;
+}
+
+bool allDigits(std::string_view text)
+{
+    return !text.empty() && std::all_of(text.begin(), text.end(), [](char c) { return isDigit(c); });
+}
+
+// The fix of a number that stops at a decimal comma, where the rest of its
+// token is digits ("0,25", "-1,5": digits, a comma, digits): the comma made
+// a point. None for any other cut number.
+Fix decimalCommaFix(const SourceToken& number)
+{
+    const std::string_view text = number.text;
+    const std::size_t comma = number.numberLength;
+    std::string_view whole = text.substr(0, comma);
+    if (!whole.empty() && (whole[0] == '+' || whole[0] == '-'))
+        whole.remove_prefix(1);
+    if (text[comma] != ',' || !allDigits(whole) || !allDigits(text.substr(comma + 1)))
+        return {};
+    std::string fixed(text);
+    fixed[comma] = '.';
+    Fix fix;
+    fix.message = quotedText(text) + " is now " + quotedText(fixed);
+    fix.edits.push_back({number.offset, text.size(), std::move(fixed)});
+    return fix;
 }
 
 void readNumber(ListWalk& walk, const SourceToken& token)
@@ -147,97 +170,37 @@ void readNumber(ListWalk& walk, const SourceToken& token)
     if (token.numberLength < token.text.size()) {
         walk.toldOf[0] = token.offset + token.numberLength;
         const std::string_view rest = token.text.substr(token.numberLength);
-        report(walk, token.offset, "cut-number",
+        report(walk, token.offset, CheckId::cutNumber,
                {"number ", quoted(token.text), " stops inside its token: the number is read as ", quoted(number), " and ",
-                quoted(rest), becomes(rest)});
+                quoted(rest), becomes(rest)},
+               decimalCommaFix(token));
     }
     if (std::isinf(token.value))
-        report(walk, token.offset, "number-range",
+        report(walk, token.offset, CheckId::numberRange,
                {"number ", quoted(number), " is beyond the range of single precision; it becomes ",
                 token.value < 0 ? "-inf" : "inf"});
 }
 
-// Takes the frame name `name`, which stands at `offset`.
-void addFrame(ListWalk& walk, std::string_view name, std::size_t offset)
+// Takes the frame name `frame`.
+void addFrame(ListWalk& walk, const FrameToken& frame)
 {
+    const std::string_view name = frame.name;
+    const std::size_t offset = frame.offset;
     if (walk.headers == 0) {
         if (offset == walk.table.strayFrameOffset && walk.table.strayFrameLine > 0)
-            report(walk, offset, "stray-frame",
-                   {"frame name ", quoted(walk.table.strayFrame), " comes before the first header; animdef refuses the list"},
-                   Severity::error);
+            report(walk, offset, CheckId::strayFrame,
+                   {"frame name ", quoted(walk.table.strayFrame), " comes before the first header; animdef refuses the list"});
         return;
     }
-    if (scanTextOrder(walk.order, name, offset))
-        reportTextOrder(walk);
+    checkTextOrder(walk.order, walk.text, walk.names, walk.lastHeader.name, frame, walk.findings);
     if (walk.onFrame)
-        walk.onFrame(name, offset);
-}
-
-// Settles a slip of text order that waits for the third name of its run with
-// `next`, the animation's next frame name (empty when none follows), so that
-// the walk need not hold the findings that stand between.
-void settleWaitingSlip(ListWalk& walk, std::string_view next)
-{
-    if (settleSlip(walk.order, next))
-        reportTextOrder(walk);
-}
-
-// The frame name that `cursor` reads next, past tokens read as nothing;
-// empty when the run ends first.
-std::string_view nextFrameName(SourceCursor cursor)
-{
-    SourceToken token;
-    while (nextToken(cursor, token))
-        if (token.kind != TokenKind::empty)
-            return token.name;
-    return {};
-}
-
-// Walks the frame names of `run`, and the tokens in it read as nothing: as
-// the lines they stand on when the run is one name a line (then no NUL
-// byte and no other blank stands among them), else token by token.
-void walkRun(ListWalk& walk, const FrameRun& run)
-{
-    const std::string_view text = walk.text;
-    if (run.asLines) {
-        for (std::size_t at = run.linesBegin; at < run.linesEnd;) {
-            std::string_view name = runLineAt(text, at, run.linesEnd);
-            settleFindings(walk.findings, at);
-            if (toldOf(walk, at)) {
-                at += name.size() + 1;
-                continue;
-            }
-            addFrame(walk, name, at);
-            at += name.size() + 1;
-            if (slipWaiting(walk.order))
-                settleWaitingSlip(walk, runLineAt(text, at, run.linesEnd));
-        }
-        return;
-    }
-    SourceCursor names = cursorOver(text, run);
-    SourceToken token;
-    while (nextToken(names, token)) {
-        settleFindings(walk.findings, token.offset);
-        if (toldOf(walk, token.offset))
-            continue;
-        if (token.kind == TokenKind::empty) {
-            report(walk, token.offset, "nul-byte",
-                   {"token ", quoted(token.text), " begins with a NUL byte; it is read as nothing"});
-            continue;
-        }
-        if (token.name.size() < token.text.size())
-            report(walk, token.offset, "nul-byte",
-                   {"frame name ", quoted(token.text), " holds a NUL byte; it is cut to ", quoted(token.name)});
-        addFrame(walk, token.name, token.offset);
-        if (slipWaiting(walk.order))
-            settleWaitingSlip(walk, nextFrameName(names));
-    }
+        walk.onFrame(ListedFrame{name, offset, walk.headers - 1});
 }
 
 void reportMissingNumber(ListWalk& walk)
 {
-    report(walk, walk.header.offset, "missing-number",
-           {"header ", quoted(walk.header.text), " has no number after it; the animation's number becomes 0"});
+    report(walk, walk.lastHeader.offset, CheckId::missingNumber,
+           {"header ", quoted(walk.lastHeader.text), " has no number after it; the animation's number becomes 0"});
 }
 
 // Reads the next token of `cursor` into `word`; returns whether it is a frame
@@ -263,12 +226,54 @@ bool reportEmptyHeader(ListWalk& walk, const SourceToken& header, SourceCursor c
     if (wordOnTheLine(walk.text, header.offset, cursor, number)
         && parseHeaderNumber(number.text).length == number.text.size()) {
         walk.toldOf[1] = number.offset;
-        report(walk, header.offset, "empty-header",
+        report(walk, header.offset, CheckId::emptyHeader,
                {says, quoted(name.text), " and ", quoted(number.text), " become frame names"});
     } else {
-        report(walk, header.offset, "empty-header", {says, quoted(name.text), " becomes a frame name"});
+        report(walk, header.offset, CheckId::emptyHeader, {says, quoted(name.text), " becomes a frame name"});
     }
     return true;
+}
+
+RunVisit ListWalk::run(const NameRun& run)
+{
+    names = run;
+    return RunVisit::names;
+}
+
+// A run's frame name, walked as the lines it stands on when the run is one
+// name a line (then no NUL byte and no other blank stands among them), else
+// token by token.
+void ListWalk::frameName(const FrameToken& token)
+{
+    settleFindings(findings, token.offset);
+    if (isToldOf(*this, token.offset))
+        return;
+    if (token.name.size() < token.text.size())
+        report(*this, token.offset, CheckId::nulByte,
+               {"frame name ", quoted(token.text), " holds a NUL byte; it is cut to ", quoted(token.name)});
+    addFrame(*this, token);
+}
+
+void ListWalk::emptyToken(const FrameToken& token)
+{
+    settleFindings(findings, token.offset);
+    if (!isToldOf(*this, token.offset))
+        report(*this, token.offset, CheckId::nulByte,
+               {"token ", quoted(token.text), " begins with a NUL byte; it is read as nothing"});
+}
+
+void ListWalk::header(const SourceToken& header, const SourceToken* number)
+{
+    settleFindings(findings, header.offset);
+    toldOf = {std::string_view::npos, std::string_view::npos};
+    const bool emptyName
+        = !number && reportEmptyHeader(*this, header, SourceCursor{text, header.offset + header.text.size(), false});
+    readHeader(*this, header, emptyName);
+    if (number)
+        readNumber(*this, *number);
+    else if (!emptyName)
+        reportMissingNumber(*this);
+    reportEmptyAnimation(*this);
 }
 
 } // namespace
@@ -279,26 +284,11 @@ void checkSourceList(std::string_view text, const AnimTable& table, FindingQueue
     ListWalk walk{text, table, findings, onFrame};
     walk.firstLines.reserve(table.records.size());
     if (isUtf16Text(text)) {
-        report(walk, 0, "utf16-list", {"the list is UTF-16 text; save it as UTF-8"}, Severity::error);
+        report(walk, 0, CheckId::utf16List, {"the list is UTF-16 text; save it as UTF-8"});
         flushFindings(findings);
         return;
     }
     SourceCursor cursor = startSourceList(text);
-    SourceToken header, number;
-    for (;;) {
-        walkRun(walk, skipFrameNames(cursor));
-        if (!nextToken(cursor, header))
-            break;
-        settleFindings(findings, header.offset);
-        walk.toldOf = {std::string_view::npos, std::string_view::npos};
-        const bool numbered = readHeaderNumber(cursor, number);
-        const bool emptyName = !numbered && reportEmptyHeader(walk, header, cursor);
-        readHeader(walk, header, emptyName);
-        if (numbered)
-            readNumber(walk, number);
-        else if (!emptyName)
-            reportMissingNumber(walk);
-        reportEmptyAnimation(walk);
-    }
+    walkSourceList(cursor, walk);
     flushFindings(findings);
 }

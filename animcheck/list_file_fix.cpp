@@ -3,7 +3,8 @@
 #include "binary_stream.h"
 #include "failure_message.h"
 #include "file_contents.h"
-#include "list_fixes.h"
+#include "fix_edits.h"
+#include "list_check.h"
 #include "replace_file.h"
 
 #include <cerrno>
@@ -24,7 +25,7 @@ int cannotWrite(std::FILE* err, const std::string& path, int error)
 
 } // namespace
 
-int fixListFile(const std::string& path, const std::string& file, CheckedOutput& out, std::FILE* err)
+int fixListFile(const std::string& path, Report& report, CheckedOutput& out, std::FILE* err)
 {
     std::error_code unknown;
     std::filesystem::file_status status = std::filesystem::status(path, unknown);
@@ -36,10 +37,17 @@ int fixListFile(const std::string& path, const std::string& file, CheckedOutput&
     if (readWholeFile(path.c_str(), FileMode::binary, list) != 0)
         return -1;
     const std::string_view bytes = list.bytes();
-    const std::vector<ListFix> fixes = findListFixes(bytes);
-    if (fixes.empty())
+    std::vector<Finding> fixable;
+    CheckSettings listAlone;
+    listAlone.lookAtFiles = false;
+    checkListText(bytes, listAlone, [&](const Finding& finding) {
+        if (!finding.fix.edits.empty())
+            fixable.push_back(finding);
+    });
+    std::vector<Finding> made;
+    const std::string fixed = applyFixes(bytes, fixable, made);
+    if (made.empty())
         return -1;
-    const std::string fixed = applyListFixes(bytes, fixes);
 
     if (int error = replaceFileWith(path, [&](std::FILE* stream) {
             return writeBytesAsGiven(stream) && std::fwrite(fixed.data(), 1, fixed.size(), stream) == fixed.size();
@@ -49,9 +57,9 @@ int fixListFile(const std::string& path, const std::string& file, CheckedOutput&
 
     PlaceCounter places;
     std::string line;
-    for (const ListFix& fix : fixes) {
+    for (const Finding& finding : made) {
         line.clear();
-        formatListFix(line, file, bytes, places, fix);
+        appendFinding(line, report, advancePlace(places, bytes, 0, finding.offset), finding);
         writeOutput(out, line);
     }
     return -1;

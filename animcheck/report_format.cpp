@@ -81,7 +81,7 @@ void appendFinding(std::string& out, Report& report, TextPlace place, const Find
         out += "\", \"line\": " + line() + ", \"column\": " + column() + ", \"severity\": \"";
         out += severityName(finding.severity);
         out += "\", \"check\": \"";
-        appendJsonString(out, finding.check);
+        appendJsonString(out, checkName(finding.check));
         out += "\", \"message\": \"";
         appendJsonString(out, finding.message);
         out += "\"}";
@@ -92,10 +92,8 @@ void appendFinding(std::string& out, Report& report, TextPlace place, const Find
         out += " file=";
         appendWorkflowText(out, report.file, true);
         out += ",line=" + line() + ",col=" + column();
-        if (!finding.check.empty()) {
-            out += ",title=";
-            appendWorkflowText(out, finding.check, true);
-        }
+        out += ",title=";
+        appendWorkflowText(out, checkName(finding.check), true);
         out += "::";
         appendWorkflowText(out, finding.message, false);
         out += '\n';

@@ -29,7 +29,9 @@ struct Report {
 };
 
 // Appends to `out` the finding, which stands at `place` of the list, in the
-// report's form (with what comes before it, as JSON's separator), and counts it.
+// report's form (with what comes before it, as JSON's separator), and counts
+// it. A fix made is a note of its check in every form, but GNU's, where it
+// is "FILE:LINE:COLUMN: fixed: MESSAGE".
 void appendFinding(std::string& out, Report& report, TextPlace place, const Finding& finding);
 
 // Appends to `out` what ends the report: JSON's closing bracket (the whole

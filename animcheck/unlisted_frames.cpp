@@ -1,8 +1,9 @@
 #include "unlisted_frames.h"
 
-#include "listed_frames.h"
+#include "list_checks.h"
 #include "numbered_name.h"
 #include "printable_text.h"
+#include "source_walk.h"
 
 #include <algorithm>
 #include <string>
@@ -260,12 +261,32 @@ std::string namesOf(const std::vector<Candidate>& left, std::size_t begin, std::
     return (end - begin == 1 ? "frame " : "frames ") + names + (end - begin == 1 ? " is" : " are");
 }
 
+// The walk of a list that gives `onFrame` each frame name after the first
+// header, with the animation it belongs to.
+template <class OnFrame>
+struct ListedFrames {
+    OnFrame onFrame;
+    std::size_t headers = 0;
+
+    RunVisit run(const NameRun&) { return headers > 0 ? RunVisit::names : RunVisit::skip; }
+    void frameName(const FrameToken& token) { onFrame(ListedFrame{token.name, token.offset, headers - 1}); }
+    void header(const SourceToken&, const SourceToken*) { ++headers; }
+};
+
+template <class OnFrame>
+void forEachFrame(std::string_view text, OnFrame onFrame)
+{
+    SourceCursor cursor = startSourceList(text);
+    ListedFrames<OnFrame> frames{onFrame};
+    walkSourceList(cursor, frames);
+}
+
 } // namespace
 
 UnlistedFrames findUnlistedFrames(std::string_view text, const std::filesystem::path& folder)
 {
     UnlistedSearch search{folder, {}, {}, 0, {}};
-    forEachListedFrame(text, [&](const ListedFrame& frame) { takeFrame(search, frame); });
+    forEachFrame(text, [&](const ListedFrame& frame) { takeFrame(search, frame); });
     closeRun(search);
     search.folders.clear();
     UnlistedFrames unlisted;
@@ -275,7 +296,7 @@ UnlistedFrames findUnlistedFrames(std::string_view text, const std::filesystem::
     std::unordered_map<std::string_view, std::vector<std::size_t>> byName;
     for (std::size_t i = 0; i < search.candidates.size(); ++i)
         byName[search.candidates[i].name].push_back(i);
-    forEachListedFrame(text, [&](const ListedFrame& frame) {
+    forEachFrame(text, [&](const ListedFrame& frame) {
         auto found = byName.find(frame.name);
         if (found == byName.end())
             return;
@@ -294,8 +315,8 @@ UnlistedFrames findUnlistedFrames(std::string_view text, const std::filesystem::
         std::size_t place = left[begin].place;
         while (end < left.size() && left[end].run == left[begin].run)
             place = std::min(place, left[end++].place);
-        unlisted.findings.push_back({place, Severity::warning, namesOf(left, begin, end) + " drawn but not listed",
-                                     "unlisted-frames"});
+        unlisted.findings.push_back(
+            makeFinding(CheckId::unlistedFrames, place, namesOf(left, begin, end) + " drawn but not listed"));
         begin = end;
     }
     std::stable_sort(unlisted.findings.begin(), unlisted.findings.end(),
@@ -303,11 +324,12 @@ UnlistedFrames findUnlistedFrames(std::string_view text, const std::filesystem::
     return unlisted;
 }
 
-void queueUnlistedFrames(UnlistedFrames& unlisted, std::size_t offset, FindingQueue& findings)
+void checkUnlistedFrames(UnlistedFrames& unlisted, const ListedFrame& frame, FindingQueue& findings)
 {
+    const std::size_t offset = frame.offset;
     while (unlisted.next < unlisted.findings.size() && unlisted.findings[unlisted.next].offset <= offset) {
         Finding& finding = unlisted.findings[unlisted.next++];
         if (finding.offset == offset)
-            queueFinding(findings, FindingSource::frameFile, std::move(finding));
+            queueFinding(findings, std::move(finding));
     }
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "finding_queue.h"
+#include "list_checks.h"
 
 #include <cstddef>
 #include <filesystem>
@@ -26,6 +27,5 @@ struct UnlistedFrames {
 // folder is listed once; one that cannot be listed holds no file.
 UnlistedFrames findUnlistedFrames(std::string_view text, const std::filesystem::path& folder);
 
-// Queues the findings that stand at `offset`, the place of the frame name
-// the walk has reached, from the frame files' check.
-void queueUnlistedFrames(UnlistedFrames& unlisted, std::size_t offset, FindingQueue& findings);
+// Queues the findings found before that stand at the frame the walk has reached.
+void checkUnlistedFrames(UnlistedFrames& unlisted, const ListedFrame& frame, FindingQueue& findings);

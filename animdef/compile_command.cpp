@@ -2,6 +2,7 @@
 
 #include "checked_output.h"
 #include "compiler_driver.h"
+#include "diagnostic_line.h"
 #include "failure_message.h"
 #include "option_table.h"
 #include "printable_text.h"
@@ -55,9 +56,8 @@ std::string failureMessage(const CompileOutcome& outcome, const Options& options
     case CompileFailure::listChanged:
         return cannotMessage(programName, "read", options.list, "it changed while it was read");
     case CompileFailure::strayFrame:
-        return printableText(options.list) + ":" + std::to_string(outcome.strayLine) + ":"
-               + std::to_string(outcome.strayColumn) + ": error: frame name " + quotedText(outcome.strayFrame)
-               + " comes before the first header\n";
+        return diagnosticLine(printableText(options.list), outcome.strayLine, outcome.strayColumn, Severity::error,
+                              "frame name " + quotedText(outcome.strayFrame) + " comes before the first header");
     case CompileFailure::listIsDefinition:
         return programMessage(programName, "the definition file " + quotedText(options.definition)
                                                + " would replace the source list " + quotedText(options.list));

@@ -2,6 +2,7 @@
 
 #include "checked_output.h"
 #include "definition_reader.h"
+#include "diagnostic_line.h"
 #include "failure_message.h"
 #include "file_contents.h"
 #include "frame_file_check.h"
@@ -115,8 +116,7 @@ std::vector<PageFrame> lookUpFrames(const Definition& definition, const std::str
             name.warning = frameFileWarning(frame.name, framePathAsBrowsed(pageFolder, path));
         }
         if (!name.warning.empty()) {
-            writeMessage(err, printableText(definitionName) + ":" + std::to_string(frame.line) + ":1: warning: "
-                           + name.warning + "\n");
+            writeMessage(err, diagnosticLine(printableText(definitionName), frame.line, 1, Severity::warning, name.warning));
             anyMissing = true;
         }
         frames.push_back({frame.name, name.url, name.warning.empty()});
@@ -147,8 +147,8 @@ int preview(const std::vector<std::string>& args, Options& options, CheckedOutpu
     Definition definition;
     DefinitionError error;
     if (!readDefinition(file.bytes(), definition, error)) {
-        writeMessage(err, printableText(options.definition) + ":" + std::to_string(error.line) + ":" + std::to_string(error.column)
-                       + ": error: " + error.message + "\n");
+        writeMessage(err, diagnosticLine(printableText(options.definition), error.line, error.column, Severity::error,
+                                         error.message));
         return 2;
     }
 

@@ -3,6 +3,7 @@
 #include "definition_keywords.h"
 #include "source_cursor.h"
 #include "source_list_reader.h"
+#include "source_walk.h"
 #include "write_pieces.h"
 
 #include <algorithm>
@@ -115,26 +116,33 @@ void addValue(PieceOutput& output, float value)
     addMade(output, {digits, static_cast<std::size_t>(end - digits)});
 }
 
-// An animation's names, one a line: straight from the text when they stand
-// there as the file lists them, else token by token.
-void addFrameNames(PieceOutput& output, std::string_view text, const FrameRun& frames)
+// The names of a run as the definition file lists them, one a line: the
+// lines of a run that stands so in the text are written from where they are.
+struct NameWriter {
+    PieceOutput& output;
+
+    void nameLines(std::string_view lines)
+    {
+        addText(output, lines);
+        addMade(output, "\n");
+    }
+
+    // After a failed write the names are still gathered, and thrown away batch by batch.
+    void frameName(const FrameToken& token)
+    {
+        addMade(output, token.name);
+        addMade(output, "\n");
+        flushIfFull(output);
+    }
+};
+
+// An animation's names, one a line.
+void addFrameNames(PieceOutput& output, std::string_view text, const NameRun& frames)
 {
     if (frames.count == 0)
         return;
-    if (frames.asLines) {
-        addText(output, text.substr(frames.linesBegin, frames.linesEnd - frames.linesBegin));
-        addMade(output, "\n");
-        return;
-    }
-    SourceCursor cursor = cursorOver(text, frames);
-    SourceToken token;
-    while (!output.failed && nextToken(cursor, token)) {
-        if (token.kind == TokenKind::frameName) {
-            addMade(output, token.name);
-            addMade(output, "\n");
-            flushIfFull(output);
-        }
-    }
+    NameWriter writer{output};
+    walkFrameNames(text, frames, writer);
 }
 
 void addCountLine(PieceOutput& output, std::int64_t count)

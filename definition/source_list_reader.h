@@ -14,7 +14,7 @@
 // A run of frame names in a block, and the record of the animation it
 // belongs to.
 struct BlockNames {
-    FrameRun run;
+    NameRun run;
     std::size_t animation = 0;
 };
 

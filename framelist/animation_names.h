@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-// Names the runs whose stems are `stems` (as FrameRun::stem), one name each,
+// Names the runs whose stems are `stems` (as FrameFileRun::stem), one name each,
 // no two alike. A stem is taken from `folder` (the current folder: a stem
 // such as "./" or "../walk/" then has the parts of a folder's name), with "."
 // and ".." resolved, and cut of the characters "/ _ - ." and space that end

@@ -5,9 +5,9 @@
 #include <algorithm>
 #include <unordered_map>
 
-std::vector<FrameRun> groupFrameRuns(const std::vector<std::string>& files)
+std::vector<FrameFileRun> groupFrameRuns(const std::vector<std::string>& files)
 {
-    std::vector<FrameRun> runs;
+    std::vector<FrameFileRun> runs;
     std::unordered_map<std::string, std::size_t> numbered; // prefix, NUL, suffix -> its run
     for (std::string_view file : files) {
         std::size_t slash = file.rfind('/');
@@ -26,7 +26,7 @@ std::vector<FrameRun> groupFrameRuns(const std::vector<std::string>& files)
             runs.push_back({cut.prefix, {}});
         runs[at->second].files.push_back(file);
     }
-    for (FrameRun& run : runs)
+    for (FrameFileRun& run : runs)
         std::sort(run.files.begin(), run.files.end(), [](std::string_view a, std::string_view b) {
             int order = compareNumbers(cutNumberedName(a).digits, cutNumberedName(b).digits);
             return order != 0 ? order < 0 : a < b;

@@ -8,7 +8,7 @@
 
 // One run: the files that differ only in the number of their file name, or
 // a file whose name holds no number, alone.
-struct FrameRun {
+struct FrameFileRun {
     std::string_view stem;               // what the run's name comes from: the prefix before the number
                                          // ("hero/walk_"), or for a file without a number its path
                                          // without its extension ("hero/boom")
@@ -19,4 +19,4 @@ struct FrameRun {
 // Groups `files` (paths with '/' between their parts) into runs, in the
 // order of each run's first file. Only the digits of a file's own name
 // count: "v2/boom.png" holds no number. The views point into `files`.
-std::vector<FrameRun> groupFrameRuns(const std::vector<std::string>& files);
+std::vector<FrameFileRun> groupFrameRuns(const std::vector<std::string>& files);

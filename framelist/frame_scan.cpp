@@ -41,9 +41,9 @@ int scanFrames(std::string_view program, const std::vector<std::string>& paths, 
         return 1;
     }
 
-    std::vector<FrameRun> runs = groupFrameRuns(search.files);
+    std::vector<FrameFileRun> runs = groupFrameRuns(search.files);
     std::vector<std::string_view> stems;
-    for (const FrameRun& run : runs)
+    for (const FrameFileRun& run : runs)
         stems.push_back(run.stem);
     std::vector<std::string> names = nameAnimations(stems, currentFolder());
     // On a terminal the list is read, not kept: a name there must not act on it.

@@ -128,9 +128,9 @@ void checkFinding(InputCheck& check, const Finding& finding)
         require(finding.offset == (check.utf16 ? 0 : check.compiled.strayFrameOffset),
                 "the error stands where the compiler stopped");
     }
-    if (finding.check == "cut-number")
+    if (finding.check == CheckId::cutNumber)
         seen.kept.cutNumbers.push_back(finding.offset);
-    if (finding.check == "empty-header")
+    if (finding.check == CheckId::emptyHeader)
         seen.kept.emptyHeaders.push_back(finding.offset);
     std::string& line = seen.kept.line;
     line.clear();
@@ -172,7 +172,7 @@ void checkFrame(InputCheck& check, FindingQueue& queue, std::string_view name, s
     message += "frame file ";
     appendQuoted(message, name);
     message += " does not exist";
-    queueFinding(queue, FindingSource::frameFile, {offset, Severity::warning, std::move(message), "missing-file"});
+    queueFinding(queue, makeFinding(CheckId::missingFile, offset, std::move(message)));
 }
 
 } // namespace
@@ -194,8 +194,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const FindingsSeen& seen = check.seen;
     FindingQueue queue{[c = &check](const Finding& finding) { checkFinding(*c, finding); }};
     queue.pending.reserve(8);
-    checkSourceList(input, table, queue, [c = &check, q = &queue](std::string_view name, std::size_t offset) {
-        checkFrame(*c, *q, name, offset);
+    checkSourceList(input, table, queue, [c = &check, q = &queue](const ListedFrame& frame) {
+        checkFrame(*c, *q, frame.name, frame.offset);
     });
     require(queue.pending.empty(), "the checker hands on every finding");
     require(queue.mostPending <= 5, "the checker holds at most five findings at once");

@@ -166,14 +166,14 @@ bool readHeaderNumber(SourceCursor& cursor, SourceToken& token)
     return false;
 }
 
-FrameRun skipFrameNames(SourceCursor& cursor)
+NameRun skipFrameNames(SourceCursor& cursor)
 {
     // Blocks small enough to stay in the cache between the search for the
     // next header and the count.
     constexpr std::size_t blockSize = std::size_t{1} << 16;
     const std::string_view text = cursor.text;
     const auto* bytes = reinterpret_cast<const unsigned char*>(text.data());
-    FrameRun run;
+    NameRun run;
     run.begin = cursor.pos;
     run.end = text.size();
     RunCounts counts;
@@ -205,7 +205,7 @@ FrameRun skipFrameNames(SourceCursor& cursor)
     return run;
 }
 
-SourceCursor cursorOver(std::string_view text, const FrameRun& run)
+SourceCursor cursorOver(std::string_view text, const NameRun& run)
 {
     return SourceCursor{text.substr(0, run.end), run.begin, false};
 }

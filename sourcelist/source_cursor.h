@@ -45,7 +45,7 @@ struct SourceCursor {
 
 // The frame names that follow a header (or stand before the first one), up
 // to the next header or the end of the list.
-struct FrameRun {
+struct NameRun {
     std::size_t begin = 0;      // where the run starts in the list
     std::size_t end = 0;        // where the next header (or the list) starts
     std::int64_t count = 0;     // frame names in the run
@@ -72,10 +72,10 @@ bool readHeaderNumber(SourceCursor& cursor, SourceToken& token);
 // Skips the frame names (and empty tokens) from the cursor up to the next
 // header, which nextToken then reads, and tells what it skipped. Reads no
 // number, even right after a header.
-FrameRun skipFrameNames(SourceCursor& cursor);
+NameRun skipFrameNames(SourceCursor& cursor);
 
 // A cursor over the tokens of `run` alone.
-SourceCursor cursorOver(std::string_view text, const FrameRun& run);
+SourceCursor cursorOver(std::string_view text, const NameRun& run);
 
 // The line that starts at `at` of a run read as lines, text[at, end) where
 // end is its linesEnd: up to the next "\n", or to `end`; empty when at >= end.

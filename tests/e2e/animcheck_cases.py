@@ -397,9 +397,14 @@ CASES += [
      "stdout": b"animcheck " + VERSION.encode() + b"\n"},
     {"name": "unknown_option", "args": ["--fixes"], "given": {"DefI.txt": b"#a 1 x\n"}, "status": 2, "stdout": b"",
      "stderr": usage_error(b'unknown option "--fixes"')},
-    # The fixes are told in the default form only; the list stays as it was.
+    # The fixes are told in every form: in JSON, notes of their check among the findings of what remains.
     {"name": "fix_with_another_format", "args": ["--format=json", "--fix"], "given": {"DefI.txt": b"#a 0,5 x\n"},
-     "status": 2, "stdout": b"", "stderr": usage_error(b'option "--fix" does not go with "--format=json"')},
+     "status": 1,
+     "stdout": b'[\n{"file": "DefI.txt", "line": 1, "column": 4, "severity": "note", "check": "cut-number", '
+               b'"message": "\\"0,5\\" is now \\"0.5\\""},\n'
+               b'{"file": "DefI.txt", "line": 1, "column": 8, "severity": "warning", "check": "missing-file", '
+               b'"message": "frame file \\"x\\" does not exist"}\n]\n',
+     "after": {"DefI.txt": b"#a 0.5 x\n"}},
     {"name": "second_path", "args": ["DefI.txt", "Other.txt"], "given": {"DefI.txt": b"#a 1 x\n"}, "status": 2,
      "stdout": b"", "stderr": usage_error(b'extra operand "Other.txt"')},
     {"name": "list_that_cannot_be_read", "args": ["sprites/missing.txt"], "given": {}, "status": 2, "stdout": b"",
@@ -658,4 +663,45 @@ CASES += [
     {"name": "json_to_a_closed_reader", "args": ["--format=json", "--no-files"], "given": {"DefI.txt": b"#a 1 x\n"},
      "stdout_read_limit": 0,
      "status": 2, "stdout": b"", "stderr": cannot_write_standard_output(b"Broken pipe"), "posix_only": True},
+    # Each run of an animation in text order is one finding, which --fix mends: the check and the fix agree.
+    {"name": "text_order_in_every_run",
+     "args": ["--no-files"],
+     "given": {"DefI.txt": b"#w 1 x1 x10 x2 y1 y10 y2\n"},
+     "status": 1,
+     "stdout": warnings("DefI.txt",
+                        (1, 13, b"frames of animation \"w\" are in text order, not numeric order: \"x2\" comes after \"x10\"", "text-order"),
+                        (1, 23, b"frames of animation \"w\" are in text order, not numeric order: \"y2\" comes after \"y10\"", "text-order"))},
+    {"name": "fix_of_every_run_in_text_order",
+     "args": ["--fix", "--no-files"],
+     "given": {"DefI.txt": b"#w 1 x1 x10 x2 y1 y10 y2\n"},
+     "status": 0,
+     "stdout": b"DefI.txt:1:6: fixed: frames \"x1\" to \"x10\" of animation \"w\" are now in numeric order\n"
+               b"DefI.txt:1:16: fixed: frames \"y1\" to \"y10\" of animation \"w\" are now in numeric order\n",
+     "after": {"DefI.txt": b"#w 1 x1 x2 x10 y1 y2 y10\n"}},
+    {"name": "fix_with_github_annotations",
+     "args": ["--fix", "--no-files", "--format=github"],
+     "given": {"DefI.txt": b"#w 1 x1 x10 x2 y1 y10 y2\n#v 0,5\n"},
+     "status": 1,
+     "stdout": b"::notice file=DefI.txt,line=1,col=6,title=text-order::frames \"x1\" to \"x10\" of animation \"w\" are now in numeric order\n"
+               b"::notice file=DefI.txt,line=1,col=16,title=text-order::frames \"y1\" to \"y10\" of animation \"w\" are now in numeric order\n"
+               b"::notice file=DefI.txt,line=2,col=4,title=cut-number::\"0,5\" is now \"0.5\"\n"
+               b"::warning file=DefI.txt,line=2,col=1,title=empty-animation::animation \"v\" has no frame name after its header;"
+               b" its ANIM range is empty\n",
+     "after": {"DefI.txt": b"#w 1 x1 x2 x10 y1 y2 y10\n#v 0.5\n"}},
+    # A run whose name is cut at a NUL byte is reported, and --fix leaves it as it is.
+    {"name": "fix_leaves_a_run_with_a_nul_byte",
+     "args": ["--fix", "--no-files"],
+     "given": {"DefI.txt": b"#a 1 w1 w10\0x w2\n"},
+     "status": 1,
+     "stdout": warnings("DefI.txt",
+                        (1, 9, b"frame name \"w10\\x00x\" holds a NUL byte; it is cut to \"w10\"", "nul-byte"),
+                        (1, 15, b"frames of animation \"a\" are in text order, not numeric order: \"w2\" comes after \"w10\"", "text-order")),
+     "after": {"DefI.txt": b"#a 1 w1 w10\0x w2\n"}},
+    {"name": "fix_with_json_and_nothing_left",
+     "args": ["--fix", "--no-files", "--format=json"],
+     "given": {"DefI.txt": b"#a 1\nj10\nj2\nj3\n"},
+     "status": 0,
+     "stdout": b'[\n{"file": "DefI.txt", "line": 2, "column": 1, "severity": "note", "check": "text-order", '
+               b'"message": "frames \\"j2\\" to \\"j10\\" of animation \\"a\\" are now in numeric order"}\n]\n',
+     "after": {"DefI.txt": b"#a 1\nj2\nj3\nj10\n"}},
 ]

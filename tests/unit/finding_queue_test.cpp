@@ -15,22 +15,25 @@ struct Taken {
     }};
 };
 
-void queue(Taken& taken, std::size_t offset, FindingSource source, std::string message)
+// A check of each family: the list's, the frame files', Def.txt's.
+constexpr CheckId list = CheckId::nulByte, frameFile = CheckId::missingFile, definitionFile = CheckId::outOfDate;
+
+void queue(Taken& taken, std::size_t offset, CheckId check, std::string message)
 {
-    queueFinding(taken.queue, source, {offset, Severity::warning, std::move(message), "test"});
+    queueFinding(taken.queue, makeFinding(check, offset, std::move(message)));
 }
 
 TEST(FindingQueue, HandsOnByPlaceThenCheckThenQueueOrder)
 {
     Taken taken;
-    queue(taken, 9, FindingSource::list, "header");
-    queue(taken, 12, FindingSource::list, "number");
-    queue(taken, 9, FindingSource::list, "no frame");
-    queue(taken, 0, FindingSource::definitionFile, "Def.txt");
-    queue(taken, 0, FindingSource::list, "first header");
-    queue(taken, 20, FindingSource::frameFile, "file");
-    queue(taken, 20, FindingSource::list, "text order");
-    queue(taken, 20, FindingSource::list, "after text order");
+    queue(taken, 9, list, "header");
+    queue(taken, 12, list, "number");
+    queue(taken, 9, list, "no frame");
+    queue(taken, 0, definitionFile, "Def.txt");
+    queue(taken, 0, list, "first header");
+    queue(taken, 20, frameFile, "file");
+    queue(taken, 20, list, "text order");
+    queue(taken, 20, list, "after text order");
     flushFindings(taken.queue);
     EXPECT_EQ(taken.findings, (std::vector<std::string>{"0:first header", "0:Def.txt", "9:header", "9:no frame",
                                                          "12:number", "20:text order", "20:after text order",
@@ -42,9 +45,9 @@ TEST(FindingQueue, HandsOnByPlaceThenCheckThenQueueOrder)
 TEST(FindingQueue, SettlesOnlyWhatStandsBeforeTheOffset)
 {
     Taken taken;
-    queue(taken, 3, FindingSource::list, "a");
-    queue(taken, 5, FindingSource::list, "b");
-    queue(taken, 5, FindingSource::frameFile, "c");
+    queue(taken, 3, list, "a");
+    queue(taken, 5, list, "b");
+    queue(taken, 5, frameFile, "c");
     settleFindings(taken.queue, 5);
     EXPECT_EQ(taken.findings, (std::vector<std::string>{"3:a"}));
     EXPECT_EQ(taken.queue.pending.size(), 2u);
@@ -56,17 +59,37 @@ TEST(FindingQueue, SettlesOnlyWhatStandsBeforeTheOffset)
     EXPECT_EQ(taken.queue.mostPending, 3u);
 }
 
+TEST(FindingQueue, GivesEachFindingItsCheckSeverityAndItsFixWhenAsked)
+{
+    std::vector<Finding> taken;
+    FindingQueue queue{[&](const Finding& finding) { taken.push_back(finding); }};
+    queue.severities[static_cast<std::size_t>(CheckId::outOfDate)] = Severity::warning;
+    Finding fixed = makeFinding(CheckId::cutNumber, 3, "cut");
+    fixed.fix = {{{3, 3, "0.5"}}, "fixed"};
+    queueFinding(queue, fixed);
+    queueFinding(queue, makeFinding(CheckId::outOfDate, 0, "old"));
+    queue.fixes = false;
+    queueFinding(queue, fixed);
+    flushFindings(queue);
+    ASSERT_EQ(taken.size(), 3u);
+    EXPECT_EQ(taken[0].severity, Severity::warning);
+    EXPECT_EQ(taken[0].check, CheckId::outOfDate);
+    EXPECT_EQ(taken[1].severity, Severity::warning);
+    EXPECT_EQ(taken[1].fix.edits.size(), 1u);
+    EXPECT_TRUE(taken[2].fix.edits.empty());
+}
+
 TEST(FindingLine, CountsPlacesForwardOnce)
 {
     const std::string_view text = "\xEF\xBB\xBF#a 1\nx\n\n  y\n";
     PlaceCounter places;
     std::string lines;
     for (std::size_t offset : {0, 3, 8, 13})
-        formatFinding(lines, "dir/DefI.txt", text, places, {offset, offset == 8 ? Severity::error : Severity::warning, "m", "test"});
-    EXPECT_EQ(lines, "dir/DefI.txt:1:1: warning: m [test]\n"
-                     "dir/DefI.txt:1:1: warning: m [test]\n"
-                     "dir/DefI.txt:2:1: error: m [test]\n"
-                     "dir/DefI.txt:4:3: warning: m [test]\n");
+        formatFinding(lines, "dir/DefI.txt", text, places, makeFinding(offset == 8 ? CheckId::strayFrame : CheckId::nulByte, offset, "m"));
+    EXPECT_EQ(lines, "dir/DefI.txt:1:1: warning: m [nul-byte]\n"
+                     "dir/DefI.txt:1:1: warning: m [nul-byte]\n"
+                     "dir/DefI.txt:2:1: error: m [stray-frame]\n"
+                     "dir/DefI.txt:4:3: warning: m [nul-byte]\n");
 }
 
 } // namespace

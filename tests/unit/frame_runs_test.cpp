@@ -17,7 +17,7 @@ struct Run {
 std::vector<Run> runsOf(const std::vector<std::string>& files)
 {
     std::vector<Run> runs;
-    for (const FrameRun& run : groupFrameRuns(files))
+    for (const FrameFileRun& run : groupFrameRuns(files))
         runs.push_back({std::string(run.stem), {run.files.begin(), run.files.end()}});
     return runs;
 }

@@ -24,10 +24,12 @@ Walked walk(std::string_view text)
     Walked walked;
     const AnimTable table = readSourceList(text, true);
     FindingQueue queue{[&](const Finding& finding) { walked.findings.push_back(finding); }};
-    checkSourceList(text, table, queue, [&](std::string_view name, std::size_t offset) {
+    checkSourceList(text, table, queue, [&](const ListedFrame& frame) {
+        const std::string_view name = frame.name;
+        const std::size_t offset = frame.offset;
         ++walked.frames;
         walked.handedOnBeforeTheEnd = walked.findings.size();
-        queueFinding(queue, FindingSource::frameFile, {offset, Severity::warning, "missing " + std::string(name), "missing-file"});
+        queueFinding(queue, makeFinding(CheckId::missingFile, offset, "missing " + std::string(name)));
     });
     walked.mostPending = queue.mostPending;
     EXPECT_TRUE(queue.pending.empty());

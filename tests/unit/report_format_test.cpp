@@ -16,15 +16,13 @@ struct FormatCase {
 
 TEST(ReportFormat, WritesEachFormWithItsEscaping)
 {
-    const Finding warning{0, Severity::warning, "frame file \"a\\x0d.png\" does not exist", "missing-file"};
-    const Finding oddBytes{0, Severity::error, "100%\r\nnext\x01 \"q\" \\", "stray-frame"};
-    const Finding note{0, Severity::note, "Def.txt is out of date", "out-of-date"};
-    const Finding unnamed{0, Severity::warning, "m", ""};
+    const Finding warning = makeFinding(CheckId::missingFile, 0, "frame file \"a\\x0d.png\" does not exist");
+    const Finding oddBytes = makeFinding(CheckId::strayFrame, 0, "100%\r\nnext\x01 \"q\" \\");
+    const Finding note = makeFinding(CheckId::outOfDate, 0, "Def.txt is out of date");
     const FormatCase cases[] = {
-        {ReportFormat::gnu, "d/DefI.txt", {warning, note, unnamed},
+        {ReportFormat::gnu, "d/DefI.txt", {warning, note},
          "d/DefI.txt:2:3: warning: frame file \"a\\x0d.png\" does not exist [missing-file]\n"
-         "d/DefI.txt:2:3: note: Def.txt is out of date [out-of-date]\n"
-         "d/DefI.txt:2:3: warning: m\n"},
+         "d/DefI.txt:2:3: note: Def.txt is out of date [out-of-date]\n"},
         {ReportFormat::gnu, "DefI.txt", {}, ""},
         {ReportFormat::json, "DefI.txt", {}, "[]\n"},
         {ReportFormat::json, "a\"b\\c.txt", {warning},
@@ -36,10 +34,9 @@ TEST(ReportFormat, WritesEachFormWithItsEscaping)
          "{\"file\": \"DefI.txt\", \"line\": 2, \"column\": 3, \"severity\": \"error\", \"check\": \"stray-frame\", "
          "\"message\": \"100%\\u000D\\u000Anext\\u0001 \\\"q\\\" \\\\\"}\n]\n"},
         {ReportFormat::github, "DefI.txt", {}, ""},
-        {ReportFormat::github, "50%,a:b\r\n.txt", {oddBytes, note, unnamed},
+        {ReportFormat::github, "50%,a:b\r\n.txt", {oddBytes, note},
          "::error file=50%25%2Ca%3Ab%0D%0A.txt,line=2,col=3,title=stray-frame::100%25%0D%0Anext\x01 \"q\" \\\n"
-         "::notice file=50%25%2Ca%3Ab%0D%0A.txt,line=2,col=3,title=out-of-date::Def.txt is out of date\n"
-         "::warning file=50%25%2Ca%3Ab%0D%0A.txt,line=2,col=3::m\n"},
+         "::notice file=50%25%2Ca%3Ab%0D%0A.txt,line=2,col=3,title=out-of-date::Def.txt is out of date\n"},
     };
     for (const FormatCase& c : cases) {
         SCOPED_TRACE(c.report);

@@ -1,0 +1,17 @@
+#include "frame_files.h"
+
+#include "frame_file_check.h"
+
+const FrameFile& lookUpFrameFile(FrameFiles& files, std::string_view name)
+{
+    auto known = files.known.find(name);
+    if (known != files.known.end())
+        return known->second;
+    if (files.known.size() >= FrameFiles::mostRemembered)
+        files.known.clear();
+    const std::filesystem::path path = files.folder / std::string(name);
+    FrameFile file{frameFileWarning(name, path), imageFormatOf(name)};
+    if (file.warning.empty() && file.format != ImageFormat::none)
+        file.size = imageFileSize(file.format, path);
+    return files.known.emplace(name, std::move(file)).first->second;
+}
