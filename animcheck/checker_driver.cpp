@@ -1,6 +1,7 @@
 #include "checker_driver.h"
 
 #include "checked_output.h"
+#include "device_path.h"
 #include "failure_message.h"
 #include "file_contents.h"
 #include "finding.h"
@@ -56,6 +57,17 @@ struct CheckOptions {
     bool fix = false;
 };
 
+// Whether --fix may replace the list at `path`: a regular file reached
+// by its own name, or none there (the check then tells it cannot be read).
+bool fixableFile(const std::string& path)
+{
+    std::error_code error;
+    std::filesystem::file_status status = std::filesystem::status(path, error);
+    if (!std::filesystem::exists(status) || std::filesystem::is_directory(status))
+        return true;
+    return std::filesystem::is_regular_file(status) && !reachedAmongDevices(path);
+}
+
 // Reads the arguments into `options`; returns -1 to go on checking, or the
 // exit status when the run ends here (help, version, a usage error).
 int readOptions(const std::vector<std::string>& args, CheckOptions& options, CheckedOutput& out, std::FILE* err)
@@ -69,6 +81,8 @@ int readOptions(const std::vector<std::string>& args, CheckOptions& options, Che
     if (optionGiven(optionTable, line, "--format") && !readReportFormat(format, options.format))
         refuseCommandLine(line, "unknown format " + quotedText(format) + "; the formats are gnu, json and github");
     options.fix = optionGiven(optionTable, line, "--fix");
+    if (options.fix && !fixableFile(options.path))
+        refuseCommandLine(line, "option \"--fix\" needs a regular file, which " + quotedText(options.path) + " is not");
     return answerCommandLine(optionTable, line, out, err);
 }
 

@@ -1,10 +1,12 @@
 #include "list_file_fix.h"
 
-#include "binary_stream.h"
 #include "failure_message.h"
 #include "file_contents.h"
+#include "file_identity.h"
+#include "file_stamp.h"
 #include "fix_edits.h"
 #include "list_check.h"
+#include "open_file.h"
 #include "replace_file.h"
 
 #include <cerrno>
@@ -18,9 +20,35 @@ namespace {
 
 int cannotWrite(std::FILE* err, const std::string& path, int error)
 {
-    std::string message = cannotMessage("animcheck", "write", path, error);
+    std::string message = error == fileChanged
+        ? cannotMessage("animcheck", "write", path, "it changed since it was read")
+        : cannotMessage("animcheck", "write", path, error);
     writeMessage(err, message);
     return 2;
+}
+
+// What the list at `path` is: which file, and its size and last change.
+struct ListState {
+    bool known = false;
+    FileIdentity identity;
+    FileStamp stamp;
+};
+
+ListState listState(const std::string& path)
+{
+    ListState state;
+    OpenFile file{openRegularFile(path.c_str(), FileMode::binary)};
+    if (file.stream && fileIdentity(path, state.identity)) {
+        state.stamp = stampOf(file.stream);
+        state.known = state.stamp.known;
+    }
+    return state;
+}
+
+// Whether the list is still the file it was, as it was.
+bool sameState(const ListState& before, const ListState& now)
+{
+    return before.known && now.known && sameFile(before.identity, now.identity) && sameStamp(before.stamp, now.stamp);
 }
 
 } // namespace
@@ -33,6 +61,7 @@ int fixListFile(const std::string& path, Report& report, CheckedOutput& out, std
         return -1;
     if (status.type() != std::filesystem::file_type::regular)
         return cannotWrite(err, path, EINVAL);
+    const ListState read = listState(path);
     FileContents list;
     if (readWholeFile(path.c_str(), FileMode::binary, list) != 0)
         return -1;
@@ -49,10 +78,9 @@ int fixListFile(const std::string& path, Report& report, CheckedOutput& out, std
     if (made.empty())
         return -1;
 
-    if (int error = replaceFileWith(path, [&](std::FILE* stream) {
-            return writeBytesAsGiven(stream) && std::fwrite(fixed.data(), 1, fixed.size(), stream) == fixed.size();
-        });
-        error != 0)
+    // Written whole or not at all, and only over the list as it was read:
+    // an editor's save meanwhile is kept.
+    if (int error = replaceFileBytes(path, fixed, bytes, [&] { return sameState(read, listState(path)); }); error != 0)
         return cannotWrite(err, path, error);
 
     PlaceCounter places;

@@ -2,6 +2,7 @@
 
 #include "checked_output.h"
 #include "definition_reader.h"
+#include "device_path.h"
 #include "diagnostic_line.h"
 #include "failure_message.h"
 #include "file_contents.h"
@@ -58,26 +59,6 @@ int failure(std::FILE* err, const std::string& message)
     return 2;
 }
 
-// Whether `path` or a link it goes through stands among the system's
-// devices and processes (/dev/stdin leads to /proc/self/fd/0, then to
-// whatever standard input is), where no page belongs.
-bool amongDevices(fs::path path)
-{
-    std::error_code error;
-    for (int hop = 0; hop < 40; ++hop) {
-        const std::string absolute = fs::absolute(path, error).lexically_normal().generic_string();
-        if (absolute.rfind("/dev/", 0) == 0 || absolute.rfind("/proc/", 0) == 0)
-            return true;
-        if (!fs::is_symlink(fs::symlink_status(path, error)))
-            return false;
-        fs::path target = fs::read_symlink(path, error);
-        if (error)
-            return false;
-        path = target.is_absolute() ? target : path.parent_path() / target;
-    }
-    return false;
-}
-
 // Whether the file at `path` exists and is neither a regular file nor a
 // folder (a device, a pipe), or is reached among the devices, so that no
 // page name can be made from its name.
@@ -86,7 +67,7 @@ bool isSpecialFile(const std::string& path)
     std::error_code error;
     fs::file_status status = fs::status(path, error);
     return fs::exists(status)
-        && ((!fs::is_regular_file(status) && !fs::is_directory(status)) || amongDevices(fs::path(path)));
+        && ((!fs::is_regular_file(status) && !fs::is_directory(status)) || reachedAmongDevices(path));
 }
 
 // The page's frames, each frame file looked up where the page will load it

@@ -1,8 +1,10 @@
 #include "replace_file.h"
 
+#include "binary_stream.h"
 #include "interrupt_cleanup.h"
 
 #include <cerrno>
+#include <cstring>
 
 namespace {
 
@@ -42,6 +44,7 @@ std::string cutAtCharacter(std::string name, std::size_t room)
 
 #include <cerrno>
 #include <fcntl.h>
+#include <cstdint>
 #include <io.h>
 #include <share.h>
 #include <sys/stat.h>
@@ -98,6 +101,28 @@ ReplacementWay replacementWay(const std::string& path)
     if ((attributes & FILE_ATTRIBUTE_REPARSE_POINT) || linkCount(path) > 1)
         return ReplacementWay::inPlace;
     return ReplacementWay::temporaryIfAllowed;
+}
+
+
+// Opens the existing file at `path` to be written over without emptying
+// it first, shared for reading alone (a second writer is refused while it
+// is open); null, with errno, when it cannot be.
+std::FILE* openForOverwrite(const std::string& path)
+{
+    return _fsopen(path.c_str(), "r+b", _SH_DENYWR);
+}
+
+// Cuts the file open as `stream` to `size` bytes; false when it cannot.
+bool cutFile(std::FILE* stream, std::uint64_t size)
+{
+    return _chsize_s(_fileno(stream), static_cast<__int64>(size)) == 0;
+}
+
+// Whether the system lets this program write a file of `size` bytes: no
+// limit stands in the way on Windows.
+bool sizeAllowed(std::uint64_t)
+{
+    return true;
 }
 
 } // namespace
@@ -161,7 +186,9 @@ bool replacesInPlace(const std::string& path)
 #include <climits>
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 namespace {
@@ -287,12 +314,65 @@ ReplacementWay replacementWay(const std::string& target, struct stat& old, bool&
     return ReplacementWay::temporary;
 }
 
+// Gives the file open as `descriptor` the extended attributes of the file
+// at `path`, its access control lists among them, as far as the file system
+// and the user allow: an attribute that cannot be read or set is left out.
+void copyExtendedAttributes(const std::string& path, int descriptor)
+{
+    ssize_t length = listxattr(path.c_str(), nullptr, 0);
+    if (length <= 0)
+        return;
+    std::string names(static_cast<std::size_t>(length), '\0');
+    length = listxattr(path.c_str(), names.data(), names.size());
+    if (length <= 0)
+        return;
+    names.resize(static_cast<std::size_t>(length));
+    std::string value;
+    for (std::size_t at = 0; at < names.size(); at += std::strlen(names.c_str() + at) + 1) {
+        const char* name = names.c_str() + at;
+        ssize_t size = getxattr(path.c_str(), name, nullptr, 0);
+        if (size < 0)
+            continue;
+        value.resize(static_cast<std::size_t>(size));
+        size = getxattr(path.c_str(), name, value.data(), value.size());
+        if (size >= 0)
+            fsetxattr(descriptor, name, value.data(), static_cast<std::size_t>(size), 0);
+    }
+}
+
 // The mode a plain create gives a new file.
 mode_t createMode()
 {
     mode_t mask = umask(0);
     umask(mask);
     return 0666 & ~mask;
+}
+
+
+// Opens the existing file at `path` to be written over without emptying
+// it first, held under the lock of a writing in place (openInPlace); null,
+// with errno, when it cannot be.
+std::FILE* openForOverwrite(const std::string& path)
+{
+    std::FILE* stream = std::fopen(path.c_str(), "r+b");
+    if (stream)
+        while (flock(fileno(stream), LOCK_EX) != 0 && errno == EINTR) {
+        }
+    return stream;
+}
+
+// Cuts the file open as `stream` to `size` bytes; false when it cannot.
+bool cutFile(std::FILE* stream, std::uint64_t size)
+{
+    return std::fflush(stream) == 0 && ftruncate(fileno(stream), static_cast<off_t>(size)) == 0;
+}
+
+// Whether the file size limit (ulimit -f) lets this program write a file of
+// `size` bytes.
+bool sizeAllowed(std::uint64_t size)
+{
+    struct rlimit limit;
+    return getrlimit(RLIMIT_FSIZE, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY || size <= limit.rlim_cur;
 }
 
 } // namespace
@@ -326,6 +406,8 @@ std::FILE* beginReplacement(FileReplacement& replacement, const std::string& pat
     if (exists && fchown(descriptor, old.st_uid, old.st_gid) != 0 && fchown(descriptor, -1, old.st_gid) != 0) {
         // Only the owner or the group could not be kept: the file stays the user's.
     }
+    if (exists)
+        copyExtendedAttributes(target, descriptor);
     if (fchmod(descriptor, exists ? old.st_mode & 07777 : createMode()) == 0)
         replacement.stream = fdopen(descriptor, "w");
     if (!replacement.stream) {
@@ -392,4 +474,57 @@ int replaceFileWith(const std::string& path, const std::function<bool(std::FILE*
     if (!commitReplacement(replacement.file))
         return known(errno);
     return 0;
+}
+
+namespace {
+
+// Writes `bytes` over the file open as `stream` from its start, then cuts
+// it to their size; false when a write, the flush or the cut failed.
+bool writeOver(std::FILE* stream, std::string_view bytes)
+{
+    return std::fseek(stream, 0, SEEK_SET) == 0 && std::fwrite(bytes.data(), 1, bytes.size(), stream) == bytes.size()
+        && std::fflush(stream) == 0 && cutFile(stream, bytes.size());
+}
+
+// Writes the file at `path` over in place with `bytes`, interruptions held
+// back meanwhile; when a write fails, writes `old` back. Returns 0 or the
+// errno value of the failure.
+int overwriteInPlace(const std::string& path, std::string_view bytes, std::string_view old)
+{
+    if (!sizeAllowed(bytes.size()))
+        return EFBIG;
+    errno = 0;
+    std::FILE* stream = openForOverwrite(path);
+    if (!stream)
+        return errno != 0 ? errno : EIO;
+    holdInterrupts();
+    errno = 0;
+    int error = 0;
+    if (!writeOver(stream, bytes)) {
+        error = errno != 0 ? errno : EIO;
+        std::clearerr(stream);
+        writeOver(stream, old);
+    }
+    if (std::fclose(stream) != 0 && error == 0)
+        error = errno != 0 ? errno : EIO;
+    releaseInterrupts();
+    return error;
+}
+
+} // namespace
+
+int replaceFileBytes(const std::string& path, std::string_view bytes, std::string_view old,
+                     const std::function<bool()>& unchanged)
+{
+    if (replacesInPlace(path))
+        return unchanged() ? overwriteInPlace(path, bytes, old) : fileChanged;
+    bool changed = false;
+    int error = replaceFileWith(path, [&](std::FILE* stream) {
+        if (!writeBytesAsGiven(stream) || std::fwrite(bytes.data(), 1, bytes.size(), stream) != bytes.size()
+            || std::fflush(stream) != 0)
+            return false;
+        changed = !unchanged();
+        return !changed;
+    });
+    return changed ? fileChanged : error;
 }

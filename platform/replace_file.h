@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <functional>
 #include <string>
+#include <string_view>
 
 // A file being replaced: the stream that receives the new content and what
 // is needed to put it in place.
@@ -67,3 +68,17 @@ struct PendingReplacement {
 // left none); the file is then left as it was (unless it was being written
 // in place), with no temporary file, as it is when `write` throws.
 int replaceFileWith(const std::string& path, const std::function<bool(std::FILE*)>& write);
+
+// What replaceFileBytes returns when the file changed since it was read.
+inline constexpr int fileChanged = -1;
+
+// Replaces the file at `path`, whose bytes were `old` when it was read, by
+// `bytes` (written as they are, never converted), whole or not at all, when `unchanged()` still finds it as it was
+// read (asked last, just before the new bytes are put in place): through a
+// temporary file as replaceFileWith replaces it, or, for a file that is
+// written in place, over its old bytes with interruptions held back, after
+// the file size limit is found to allow them, `old` written back when a
+// write fails. Returns 0, the errno value of the step that failed, or
+// fileChanged, the file then left as it was.
+int replaceFileBytes(const std::string& path, std::string_view bytes, std::string_view old,
+                     const std::function<bool()>& unchanged);

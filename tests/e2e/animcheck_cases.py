@@ -24,7 +24,7 @@ import json
 import struct
 from pathlib import Path
 
-from case_format import DIRECTORY, FIFO, VERSION, Help, long_file, symlink, usage_error_of
+from case_format import DIRECTORY, FIFO, VERSION, Help, hard_link, long_file, symlink, usage_error_of
 
 USAGE = b"usage: animcheck [--no-files] [--require-current] [--format=FORMAT] [--fix] [PATH]\n"
 HELP = Help(USAGE, [b"--no-files", b"--require-current", b"--format=FORMAT", b"gnu", b"json", b"github",
@@ -310,10 +310,32 @@ CASES = [
      "modes": {".": 0o755, "DefI.txt": 0o644},
      "status": 2, "stdout": b"", "stderr": b"animcheck: cannot write \"DefI.txt\": Permission denied\n",
      "posix_only": True},
+    # --fix replaces a regular file by its name, nothing else, and says so before reading.
     {"name": "fix_of_a_list_that_is_a_fifo",
      "args": ["--fix"],
      "given": {"DefI.txt": FIFO},
-     "status": 2, "stdout": b"", "stderr": b"animcheck: cannot write \"DefI.txt\": Invalid argument\n",
+     "status": 2, "stdout": b"",
+     "stderr": usage_error(b'option "--fix" needs a regular file, which "DefI.txt" is not'),
+     "posix_only": True},
+    {"name": "fix_of_standard_input",
+     "args": ["--fix", "/dev/stdin"],
+     "given": {},
+     "status": 2, "stdout": b"",
+     "stderr": usage_error(b'option "--fix" needs a regular file, which "/dev/stdin" is not'),
+     "posix_only": True},
+    # A list of several names is fixed in place, whole or not at all: one the
+    # file size limit could not hold is left as it was, before any write.
+    {"name": "fix_of_a_list_of_several_names_in_place",
+     "args": ["--fix", "--no-files"],
+     "given": {"DefI.txt": b"#a 0,5\n" + b"x\n" * 10000, "keep": hard_link("DefI.txt")},
+     "status": 0,
+     "stdout": b"DefI.txt:1:4: fixed: \"0,5\" is now \"0.5\"\n",
+     "after": {"DefI.txt": b"#a 0.5\n" + b"x\n" * 10000, "keep": hard_link("DefI.txt")}},
+    {"name": "fix_beyond_the_file_size_limit_keeps_a_list_of_several_names",
+     "args": ["--fix", "--no-files"],
+     "file_size_limit": 16384,
+     "given": {"DefI.txt": b"#a 0,5\n" + b"x\n" * 10000, "keep": hard_link("DefI.txt")},
+     "status": 2, "stdout": b"", "stderr": b"animcheck: cannot write \"DefI.txt\": File too large\n",
      "posix_only": True},
     {"name": "fix_of_a_list_that_cannot_be_read", "args": ["--fix", "sprites/missing.txt"], "given": {}, "status": 2,
      "stdout": b"", "stderr": b"animcheck: cannot read \"sprites/missing.txt\": No such file or directory\n"},

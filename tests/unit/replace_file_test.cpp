@@ -13,6 +13,7 @@
 #include <set>
 #include <string>
 #include <sys/stat.h>
+#include <sys/xattr.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -196,6 +197,57 @@ TEST(ReplaceFile, InterruptionRemovesTheTemporaryFile)
         EXPECT_EQ(folder.names(), std::set<std::string>{"Def.txt"});
         EXPECT_EQ(bytesAt(folder.file), "old\n");
     }
+}
+
+// The bytes of a file read and changed in memory go back whole, and only
+// over the file as it was read: through a temporary file for a file of one
+// name, over its own bytes for one of several names; a file found changed
+// meanwhile, or one the size limit could not hold, is left as it was.
+TEST(ReplaceFileBytes, PutsTheBytesInPlaceOnlyOverTheFileAsItWasRead)
+{
+    const struct {
+        const char* what;
+        bool secondName;
+        bool unchanged;
+        int error;
+        const char* after;
+    } cases[] = {
+        {"one name", false, true, 0, "new bytes\n"},
+        {"several names", true, true, 0, "new bytes\n"},
+        {"one name, changed since it was read", false, false, fileChanged, "old\n"},
+        {"several names, changed since it was read", true, false, fileChanged, "old\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Folder folder("old\n");
+        if (c.secondName)
+            fs::create_hard_link(folder.file, folder.path / "keep");
+        bool asked = false;
+        int error = replaceFileBytes(folder.file.string(), "new bytes\n", "old\n", [&] {
+            asked = true;
+            return c.unchanged;
+        });
+        EXPECT_TRUE(asked);
+        EXPECT_EQ(error, c.error);
+        EXPECT_EQ(bytesAt(folder.file), c.after);
+        if (c.secondName) {
+            EXPECT_EQ(bytesAt(folder.path / "keep"), c.after);
+        }
+        EXPECT_EQ(folder.names().size(), c.secondName ? 2u : 1u);
+    }
+}
+
+// A new file takes the old one's extended attributes (its access control
+// lists are some), as it takes its mode.
+TEST(ReplaceFile, ExtendedAttributesAreKept)
+{
+    Folder folder("old\n");
+    if (setxattr(folder.file.c_str(), "user.note", "kept", 4, 0) != 0)
+        GTEST_SKIP() << "this file system keeps no user attribute: " << std::strerror(errno);
+    ASSERT_EQ(replaceFileWith(folder.file.string(), [](std::FILE* out) { return std::fputs("new\n", out) >= 0; }), 0);
+    char value[16] = {};
+    EXPECT_EQ(getxattr(folder.file.c_str(), "user.note", value, sizeof value), 4);
+    EXPECT_STREQ(value, "kept");
 }
 
 } // namespace

@@ -1,0 +1,24 @@
+#include "device_path.h"
+
+#include <filesystem>
+#include <system_error>
+
+namespace fs = std::filesystem;
+
+bool reachedAmongDevices(const std::string& given)
+{
+    fs::path path(given);
+    std::error_code error;
+    for (int hop = 0; hop < 40; ++hop) {
+        const std::string absolute = fs::absolute(path, error).lexically_normal().generic_string();
+        if (absolute.rfind("/dev/", 0) == 0 || absolute.rfind("/proc/", 0) == 0)
+            return true;
+        if (!fs::is_symlink(fs::symlink_status(path, error)))
+            return false;
+        fs::path target = fs::read_symlink(path, error);
+        if (error)
+            return false;
+        path = target.is_absolute() ? target : path.parent_path() / target;
+    }
+    return false;
+}
