@@ -346,9 +346,11 @@ def run_animdef(case, program, windows):
     if windows:
         stdout = windows_form(case.get("stdout_on_windows", stdout))
         # The dialogue's message is followed by the pause; the modern mode, with arguments, never waits.
-        stdout += WINDOWS_PAUSE_PROMPT if stdout and not args else b""
+        if stdout and not args:
+            stdout += WINDOWS_PAUSE_PROMPT
         stdout, stderr, args = windows_paths(stdout, stderr, args)
-    stdout = stdout[:case.get("stdout_read_limit")]
+    if "stdout_read_limit" in case:
+        stdout = stdout[:case["stdout_read_limit"]]
     with tempfile.TemporaryDirectory(prefix="animdef-case-") as name:
         folder = Path(name)
         write_tree(folder, given, modes_for_the_runner(case, case.get("modes", {})))
@@ -365,7 +367,8 @@ def run_animdef(case, program, windows):
 
 def run_framelist(case, program, windows):
     stdout = windows_form(case["stdout"]) if windows else case["stdout"]
-    stdout = stdout[:case.get("stdout_read_limit")]
+    if "stdout_read_limit" in case:
+        stdout = stdout[:case["stdout_read_limit"]]
     given = case.get("given", {})
     with tempfile.TemporaryDirectory(prefix="framelist-case-") as name:
         folder = Path(name)
