@@ -329,7 +329,7 @@ def expected_files(case, windows):
 
 
 def windows_paths(stdout, stderr, args):
-    """The Windows form of animdef's run with `args`: each argument's "/" a
+    """The Windows form of a run with `args`: each argument's "/" a
     "\\", in the arguments and where the outputs name them, and CRLF line
     breaks on standard error (standard output's are the caller's)."""
     for arg in args:
@@ -411,12 +411,7 @@ def run_animcheck(case, program, windows):
     if windows:
         for name in case.get("text_files", []):
             given[name] = windows_form(given[name])
-        for arg in args:
-            if "/" in arg:
-                stdout = stdout.replace(arg.encode(), arg.replace("/", "\\").encode())
-                stderr = stderr.replace(arg.encode(), arg.replace("/", "\\").encode())
-        args = [arg.replace("/", "\\") for arg in args]
-        stdout, stderr = windows_form(stdout), windows_form(stderr)
+        stdout, stderr, args = windows_paths(windows_form(stdout), stderr, args)
     # What --fix leaves: the list's bytes as given but for the fixes, in the given line breaks.
     after = {name: as_left(given)[name] if content is ...
              else windows_form(content) if windows and name in case.get("text_files", []) else content
