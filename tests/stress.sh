@@ -19,18 +19,19 @@ if [[ ! $runs =~ ^[1-9][0-9]*$ || ! -f $build/CTestTestfile.cmake ]]; then
     exit 2
 fi
 
-busy=()
-stop_busy() {
-    for pid in "${busy[@]}"; do kill "$pid" 2>/dev/null || true; done
+# The busy loops and the suite's run in progress, ended on exit.
+children=()
+stop_children() {
+    for pid in "${children[@]}"; do kill "$pid" 2>/dev/null || true; done
     wait 2>/dev/null || true
 }
-trap stop_busy EXIT
+trap stop_children EXIT
 trap 'exit 130' INT
 trap 'exit 143' TERM
 cores=$(nproc)
 for _ in $(seq "$cores"); do
     (while :; do :; done) &
-    busy+=($!)
+    children+=($!)
 done
 echo "== $cores busy loops, $runs runs of the suite in $build with ctest -j$jobs"
 
@@ -39,8 +40,11 @@ mkdir -p "$logs"
 for run in $(seq "$runs"); do
     log=$logs/run-$run.log
     started=$SECONDS
-    if ctest --test-dir "$build" -j "$jobs" --output-on-failure >"$log" 2>&1; then
-        echo "run $run of $runs: passed ($((SECONDS - started)) s, $(grep -o '[0-9]* tests passed' "$log" | head -n 1 || true))"
+    # In the background, so that a signal ends the script at once, with the suite.
+    ctest --test-dir "$build" -j "$jobs" --output-on-failure >"$log" 2>&1 &
+    children+=($!)
+    if wait "$!"; then
+        echo "run $run of $runs: passed, $(sed -n 's/.* out of \([0-9]*\)$/\1 tests/p' "$log") in $((SECONDS - started)) s"
         continue
     fi
     echo "run $run of $runs FAILED; its output is in $log. The tests that failed:"
