@@ -302,6 +302,9 @@ def run_prepared_program(program, folder, stdin, case, windows):
 
 
 def check_run(windows, expected_stdout, returncode, stdout, stderr, expected_stderr=b"", status=0, stderr_on_windows=False):
+    """What differs of a run's exit status, standard output and standard error
+    from the expected ones; on Windows standard error is compared only with
+    `stderr_on_windows`, as each tool's table tells."""
     problems = describe_difference("exit status", status, returncode)
     problems += describe_difference("standard output", expected_stdout, stdout)
     if not windows or stderr_on_windows:
@@ -375,10 +378,8 @@ def run_framelist(case, program, windows):
         write_tree(folder, given, {})
         status, actual_stdout, actual_stderr = run_program(program, case.get("args", []), folder,
                                                            case.get("stdin"), case, windows)
-        problems = describe_difference("exit status", case.get("status", 0), status)
-        problems += describe_difference("standard output", stdout, actual_stdout)
-        if not windows:
-            problems += describe_difference("standard error", case.get("stderr", b""), actual_stderr)
+        problems = check_run(windows, stdout, status, actual_stdout, actual_stderr,
+                             case.get("stderr", b""), case.get("status", 0))
         # The folders that hold the given files need not be given.
         left = {name: content for name, content in read_tree(folder, given).items()
                 if name in given or content != DIRECTORY}
@@ -419,10 +420,8 @@ def run_animcheck(case, program, windows):
     with tempfile.TemporaryDirectory(prefix="animcheck-case-") as name:
         folder = Path(name)
         write_tree(folder, given, modes_for_the_runner(case, case.get("modes", {})))
-        status, actual_stdout, actual_stderr = run_program(program, args, folder, None, case, windows)
-        problems = describe_difference("exit status", case["status"], status)
-        problems += describe_difference("standard output", stdout, actual_stdout)
-        problems += describe_difference("standard error", stderr, actual_stderr)
+        problems = check_run(windows, stdout, *run_program(program, args, folder, None, case, windows),
+                             stderr, case["status"], True)
         problems += describe_difference("files", after, read_tree(folder, given))
         return problems
 
@@ -439,9 +438,7 @@ def run_animpreview(case, program, windows):
         status, actual_stdout, actual_stderr = run_program(program, case.get("args", []), folder,
                                                            case.get("stdin"), case, windows)
         after = read_tree(folder, given)
-    problems = describe_difference("exit status", case["status"], status)
-    problems += describe_difference("standard error", stderr, actual_stderr)
-    problems += describe_difference("standard output", stdout, actual_stdout)
+    problems = check_run(windows, stdout, status, actual_stdout, actual_stderr, stderr, case["status"], True)
     page = case["page"]
     if page is not None:
         content = after.pop(page, None)
