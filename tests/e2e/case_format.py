@@ -51,15 +51,8 @@ class Help:
         self.usage, self.options = usage, list(options)
 
     def replace(self, old, new):
+        """The help with `old` replaced by `new` in its usage and its options, as bytes.replace."""
         return Help(self.usage.replace(old, new), [option.replace(old, new) for option in self.options])
-
-    def __add__(self, more):
-        assert more == b"", "nothing follows a help"
-        return self
-
-    def __getitem__(self, part):
-        assert part == slice(None), "a help is read whole"
-        return self
 
     def __repr__(self):
         return f"the help: {self.usage!r}, then {b', '.join(self.options)!r}"

@@ -302,6 +302,9 @@ def run_prepared_program(program, folder, stdin, case, windows):
 
 
 def check_run(windows, expected_stdout, returncode, stdout, stderr, expected_stderr=b"", status=0, stderr_on_windows=False):
+    """What differs of a run's exit status, standard output and standard error
+    from the expected ones; on Windows standard error is compared only with
+    `stderr_on_windows`, as each tool's table tells."""
     problems = describe_difference("exit status", status, returncode)
     problems += describe_difference("standard output", expected_stdout, stdout)
     if not windows or stderr_on_windows:
@@ -329,7 +332,7 @@ def expected_files(case, windows):
 
 
 def windows_paths(stdout, stderr, args):
-    """The Windows form of animdef's run with `args`: each argument's "/" a
+    """The Windows form of a run with `args`: each argument's "/" a
     "\\", in the arguments and where the outputs name them, and CRLF line
     breaks on standard error (standard output's are the caller's)."""
     for arg in args:
@@ -346,9 +349,11 @@ def run_animdef(case, program, windows):
     if windows:
         stdout = windows_form(case.get("stdout_on_windows", stdout))
         # The dialogue's message is followed by the pause; the modern mode, with arguments, never waits.
-        stdout += WINDOWS_PAUSE_PROMPT if stdout and not args else b""
+        if stdout and not args:
+            stdout += WINDOWS_PAUSE_PROMPT
         stdout, stderr, args = windows_paths(stdout, stderr, args)
-    stdout = stdout[:case.get("stdout_read_limit")]
+    if "stdout_read_limit" in case:
+        stdout = stdout[:case["stdout_read_limit"]]
     with tempfile.TemporaryDirectory(prefix="animdef-case-") as name:
         folder = Path(name)
         write_tree(folder, given, modes_for_the_runner(case, case.get("modes", {})))
@@ -365,17 +370,16 @@ def run_animdef(case, program, windows):
 
 def run_framelist(case, program, windows):
     stdout = windows_form(case["stdout"]) if windows else case["stdout"]
-    stdout = stdout[:case.get("stdout_read_limit")]
+    if "stdout_read_limit" in case:
+        stdout = stdout[:case["stdout_read_limit"]]
     given = case.get("given", {})
     with tempfile.TemporaryDirectory(prefix="framelist-case-") as name:
         folder = Path(name)
         write_tree(folder, given, {})
         status, actual_stdout, actual_stderr = run_program(program, case.get("args", []), folder,
                                                            case.get("stdin"), case, windows)
-        problems = describe_difference("exit status", case.get("status", 0), status)
-        problems += describe_difference("standard output", stdout, actual_stdout)
-        if not windows:
-            problems += describe_difference("standard error", case.get("stderr", b""), actual_stderr)
+        problems = check_run(windows, stdout, status, actual_stdout, actual_stderr,
+                             case.get("stderr", b""), case.get("status", 0))
         # The folders that hold the given files need not be given.
         left = {name: content for name, content in read_tree(folder, given).items()
                 if name in given or content != DIRECTORY}
@@ -408,12 +412,7 @@ def run_animcheck(case, program, windows):
     if windows:
         for name in case.get("text_files", []):
             given[name] = windows_form(given[name])
-        for arg in args:
-            if "/" in arg:
-                stdout = stdout.replace(arg.encode(), arg.replace("/", "\\").encode())
-                stderr = stderr.replace(arg.encode(), arg.replace("/", "\\").encode())
-        args = [arg.replace("/", "\\") for arg in args]
-        stdout, stderr = windows_form(stdout), windows_form(stderr)
+        stdout, stderr, args = windows_paths(windows_form(stdout), stderr, args)
     # What --fix leaves: the list's bytes as given but for the fixes, in the given line breaks.
     after = {name: as_left(given)[name] if content is ...
              else windows_form(content) if windows and name in case.get("text_files", []) else content
@@ -421,10 +420,8 @@ def run_animcheck(case, program, windows):
     with tempfile.TemporaryDirectory(prefix="animcheck-case-") as name:
         folder = Path(name)
         write_tree(folder, given, modes_for_the_runner(case, case.get("modes", {})))
-        status, actual_stdout, actual_stderr = run_program(program, args, folder, None, case, windows)
-        problems = describe_difference("exit status", case["status"], status)
-        problems += describe_difference("standard output", stdout, actual_stdout)
-        problems += describe_difference("standard error", stderr, actual_stderr)
+        problems = check_run(windows, stdout, *run_program(program, args, folder, None, case, windows),
+                             stderr, case["status"], True)
         problems += describe_difference("files", after, read_tree(folder, given))
         return problems
 
@@ -441,9 +438,7 @@ def run_animpreview(case, program, windows):
         status, actual_stdout, actual_stderr = run_program(program, case.get("args", []), folder,
                                                            case.get("stdin"), case, windows)
         after = read_tree(folder, given)
-    problems = describe_difference("exit status", case["status"], status)
-    problems += describe_difference("standard error", stderr, actual_stderr)
-    problems += describe_difference("standard output", stdout, actual_stdout)
+    problems = check_run(windows, stdout, status, actual_stdout, actual_stderr, stderr, case["status"], True)
     page = case["page"]
     if page is not None:
         content = after.pop(page, None)
