@@ -115,6 +115,8 @@ void walkFolder(FrameFileSearch& search, const std::string& folder)
     for (const auto& [name, entry] : named) {
         std::string path = before + name;
         fs::file_type own = entry.symlink_status(error).type();
+        if (error == std::errc::no_such_file_or_directory)
+            continue; // gone since the folder was listed
         if (error) {
             fail(search, path, error); // a path too long to look up, among others
             continue;
