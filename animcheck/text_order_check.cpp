@@ -102,17 +102,20 @@ void checkTextOrder(TextOrderCheck& check, std::string_view text, const NameRun&
     if (frame.offset < check.toldUntil)
         return;
     const NumberedName next = cutNumberedName(frame.name);
-    const NumberedName before = check.last;
-    check.last = next;
-    if (check.runLength == 0 || !followsAsText(before, next)) {
+    if (check.runLength == 0 || !followsAsText(check.last, next)) {
+        check.last = next;
         check.runLength = 1;
         check.runBegin = frame.offset;
         check.told = false;
         return;
     }
     ++check.runLength;
-    if (check.told || compareNumbers(before.digits, next.digits) <= 0)
+    if (check.told || compareNumbers(check.last.digits, next.digits) <= 0) {
+        check.last = next;
         return;
+    }
+    const NumberedName before = check.last;
+    check.last = next;
     // The run's first slip. A run of two names so far is one of text order
     // when a third name carries it on.
     if (check.runLength < 3 && readRun(text, names, check.runBegin, 3).names.size() < 3)
