@@ -2,6 +2,7 @@
 
 #include "control_escaped_text.h"
 #include "message_text.h"
+#include "printable_text.h"
 
 std::string sourceListError()
 {
@@ -28,7 +29,12 @@ std::string strayFrameError(std::int64_t line, std::string_view name)
     std::string message = messageText("Erreur dans \"DefI.txt\", ligne ");
     message += std::to_string(line);
     message += messageText(" : l'image \"");
-    message += controlEscapedText(name);
-    message += messageText("\" pr\xE9" "c\xE8" "de le premier en-t\xEA" "te\n");
+    const std::size_t shown = quotedLength(name);
+    message += controlEscapedText(name.substr(0, shown));
+    if (shown < name.size())
+        message += messageText("...\" (" + std::to_string(name.size()) + " octets) ");
+    else
+        message += messageText("\" ");
+    message += messageText("pr\xE9" "c\xE8" "de le premier en-t\xEA" "te\n");
     return message;
 }

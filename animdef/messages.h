@@ -20,5 +20,6 @@ std::string foreignDefinitionError();
 
 // A frame name stands before the first header, on `line` (counted from 1);
 // its control bytes are shown as \xNN, its other bytes as they are, never
-// converted.
+// converted (controlEscapedText); a name longer than any path is cut as a
+// quoted token is (quotedLength), "..." and its length in bytes after it.
 std::string strayFrameError(std::int64_t line, std::string_view name);

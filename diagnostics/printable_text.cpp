@@ -168,19 +168,25 @@ std::string printableText(std::string_view text)
     return shown;
 }
 
-void appendQuoted(std::string& shown, std::string_view text)
+std::size_t quotedLength(std::string_view text)
 {
-    shown += '"';
-    if (text.size() <= quotedWholeLength) {
-        appendPrintable(shown, text);
-        shown += '"';
-        return;
-    }
-    // A start that ends before a character rather than inside one.
+    if (text.size() <= quotedWholeLength)
+        return text.size();
     std::size_t start = quotedStartLength;
     while (start > 0 && (static_cast<unsigned char>(text[start]) & 0xC0) == 0x80)
         --start;
+    return start;
+}
+
+void appendQuoted(std::string& shown, std::string_view text)
+{
+    shown += '"';
+    const std::size_t start = quotedLength(text);
     appendPrintable(shown, text.substr(0, start));
+    if (start == text.size()) {
+        shown += '"';
+        return;
+    }
     shown += "...\" (";
     std::string count = std::to_string(text.size());
     for (std::size_t digits = count.size(); digits > 3;) {

@@ -41,6 +41,11 @@ inline constexpr std::size_t quotedWholeLength = 4096;
 // How much of a longer text a message quotes.
 inline constexpr std::size_t quotedStartLength = 256;
 
+// How much of `text` a message quotes: all of it up to quotedWholeLength
+// bytes, else its first quotedStartLength bytes, cut before a character
+// rather than inside one.
+std::size_t quotedLength(std::string_view text);
+
 // Appends `text` to `shown` between double quotes, shown as appendPrintable
 // shows it: how a message shows a path, an argument or a token of a file.
 // A text longer than quotedWholeLength is cut after its first

@@ -197,6 +197,17 @@ CASES = [
      "stdout": stray(1, b"\\xef\\xbb\\xbf#a"),
      "stdout_on_windows": stray(1, b"\xef\xbb\xbf#a")},
 
+    # A name longer than any path is cut in the message, its length said, so
+    # that a token of megabytes makes no message of megabytes.
+    {"name": "stray_frame_longer_than_any_path_is_cut_in_the_message",
+     "given": {"DefI.txt": b"a" * 5000 + b" #a 1 x\n"},
+     "stdout": b'Erreur dans "DefI.txt", ligne 1 : l\'image "' + b"a" * 256
+               + b'..." (5000 octets) pr\xe9c\xe8de le premier en-t\xeate\n'},
+    {"name": "stray_frame_longer_than_any_path_is_cut_with_arguments",
+     "args": ["DefI.txt"],
+     "given": {"DefI.txt": b"a" * 5000 + b" #a 1 x\n"},
+     "status": 1, "stdout": b"",
+     "stderr": b'DefI.txt:1:1: error: frame name "' + b"a" * 256 + b'..." (5,000 bytes) comes before the first header\n'},
     # A frame name before the first header: reported, nothing written.
     {"name": "frame_before_first_header",
      "given": {"DefI.txt": b"\n\n  lost.png other.png\n#a 1 x\n"},
