@@ -93,14 +93,17 @@ std::size_t plainEnd(std::string_view text, std::size_t at)
 }
 
 // Where the run of characters that start at `at` and are shown as they are
-// ends: at the end of `text` or at the first byte shown escaped (a
-// backslash shown doubled included).
-std::size_t asTypedEnd(std::string_view text, std::size_t at)
+// ends: at the end of `text` or at the first byte shown escaped, or, when
+// `doubled` counts, at the first backslash shown doubled.
+std::size_t asTypedEnd(std::string_view text, std::size_t at, bool doubled)
 {
     for (;;) {
         const std::size_t plain = plainEnd(text, at);
-        for (const char* slash; (slash = static_cast<const char*>(std::memchr(text.data() + at, '\\', plain - at)));) {
-            at = static_cast<std::size_t>(slash - text.data());
+        while (doubled) {
+            const void* slash = std::memchr(text.data() + at, '\\', plain - at);
+            if (!slash)
+                break;
+            at = static_cast<std::size_t>(static_cast<const char*>(slash) - text.data());
             if (doubledBackslash(text, at))
                 return at;
             ++at;
@@ -131,7 +134,7 @@ void appendPrintable(std::string& shown, std::string_view text)
 {
     std::size_t at = 0;
     while (at < text.size()) {
-        const std::size_t typed = asTypedEnd(text, at);
+        const std::size_t typed = asTypedEnd(text, at, true);
         shown.append(text, at, typed - at);
         if ((at = typed) == text.size())
             break;
@@ -157,7 +160,7 @@ std::size_t utf8CharacterAt(std::string_view text, std::size_t at, bool& escaped
 
 std::size_t shownAsTypedLength(std::string_view text)
 {
-    return asTypedEnd(text, 0);
+    return asTypedEnd(text, 0, false);
 }
 
 std::string printableText(std::string_view text)

@@ -28,8 +28,10 @@ std::size_t utf8CharacterAt(std::string_view text, std::size_t at, bool& escaped
 // digits): how appendPrintable shows a byte it escapes.
 void appendEscapedBytes(std::string& shown, std::string_view bytes);
 
-// Returns the length of the longest start of `text` that appendPrintable
-// shows as it is: text.size() when `text` holds nothing it escapes.
+// Returns the length of the longest start of `text` whose characters
+// appendPrintable shows as they are (a backslash counts as one, though it
+// may be shown doubled): text.size() when `text` holds nothing it escapes,
+// as a message it printed holds nothing.
 std::size_t shownAsTypedLength(std::string_view text);
 
 // Returns `text` as appendPrintable shows it.

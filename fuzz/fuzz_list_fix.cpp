@@ -204,7 +204,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::size_t count = 0;
     for (std::size_t start = 0, stop; (stop = lines.find('\n', start)) != std::string::npos; start = stop + 1, ++count) {
         const std::string_view line = std::string_view(lines).substr(start, stop - start);
-        require(printableText(line) == line, "a fix prints as printable UTF-8, with no control or bidirectional control");
+        require(shownAsTypedLength(line) == line.size(),
+                "a fix prints as printable UTF-8, with no control or bidirectional control");
     }
     require(count == made.size() && (lines.empty() || lines.back() == '\n'), "a fix takes exactly one line");
     return 0;
