@@ -11,6 +11,8 @@
 #include <filesystem>
 #include <optional>
 #include <system_error>
+#include <unordered_map>
+#include <unordered_set>
 #include <utility>
 
 namespace fs = std::filesystem;
@@ -128,28 +130,32 @@ struct LeftOutFile {
 // their warnings (at the first one's place).
 void sayOncePerFolder(FrameFileSearch& search, const std::string& folder, const std::vector<LeftOutFile>& files)
 {
+    std::unordered_map<std::string, std::size_t> count; // a reason -> the files left out for it
+    for (const LeftOutFile& file : files)
+        ++count[file.reason.one];
+    std::unordered_set<std::string> said;
     std::vector<std::size_t> dropped;
-    for (std::size_t i = 0; i < files.size(); ++i) {
-        std::size_t count = 0;
-        bool first = true;
-        for (std::size_t j = 0; j < files.size(); ++j)
-            if (files[j].reason.one == files[i].reason.one) {
-                first = first && j >= i;
-                ++count;
-            }
-        if (count < 2)
+    for (const LeftOutFile& file : files) {
+        std::size_t shared = count[file.reason.one];
+        if (shared < 2)
             continue;
-        if (!first) {
-            dropped.push_back(files[i].warning);
+        if (!said.insert(file.reason.one).second) {
+            dropped.push_back(file.warning);
             continue;
         }
-        search.skipped[files[i].warning] = programMessage(
-            search.program, "skipped " + std::to_string(count) + " image files in " + quotedText(folder) + ": "
-                                + files[i].reason.many);
+        search.skipped[file.warning] = programMessage(search.program, "skipped " + std::to_string(shared)
+                                                                          + " image files in " + quotedText(folder)
+                                                                          + ": " + file.reason.many);
     }
-    std::sort(dropped.begin(), dropped.end());
-    for (std::size_t k = dropped.size(); k-- > 0;)
-        search.skipped.erase(search.skipped.begin() + static_cast<std::ptrdiff_t>(dropped[k]));
+    std::size_t kept = dropped.empty() ? search.skipped.size() : dropped.front();
+    for (std::size_t at = kept, next = 0; at < search.skipped.size(); ++at) {
+        if (next < dropped.size() && dropped[next] == at) {
+            ++next;
+            continue;
+        }
+        search.skipped[kept++] = std::move(search.skipped[at]);
+    }
+    search.skipped.resize(kept);
 }
 
 // Walks the folder written `folder`, in name order, writing the names in

@@ -384,12 +384,14 @@ CASES += [
     # A folder none of whose files is taken says each reason its files share once.
     {"name": "scan_says_once_why_a_folders_files_are_left_out",
      "given": {"hero/walk_1.png": PNG, "hero/blank/b_1.png": b"", "hero/blank/b_2.png": b"",
-               "hero/blank/b_3.gif": b"GIF89", "hero/old walk/w_1.png": PNG, "hero/old walk/w_2.png": PNG,
+               "hero/blank/b_3.gif": b"GIF89", "hero/blank/deep/d_1.png": b"", "hero/blank/deep/d_2.png": b"",
+               "hero/blank/z_1.png": b"", "hero/old walk/w_1.png": PNG, "hero/old walk/w_2.png": PNG,
                "hero/part/p_1.png": PNG, "hero/part/p_2.png": b"", "hero/part/p_3.png": b""},
      "args": ["--scan", "hero"], "status": 1,
      "stdout": b"#p 0.1\nhero/part/p_1.png\n\n#walk 0.1\nhero/walk_1.png\n",
-     "stderr": b'framelist: skipped 2 image files in "hero/blank": empty files\n'
+     "stderr": b'framelist: skipped 3 image files in "hero/blank": empty files\n'
                b'framelist: skipped "hero/blank/b_3.gif": not a readable GIF image\n'
+               b'framelist: skipped 2 image files in "hero/blank/deep": empty files\n'
                b'framelist: skipped 2 image files in "hero/old walk": a frame name cannot hold whitespace\n'
                b'framelist: skipped "hero/part/p_2.png": an empty file\n'
                b'framelist: skipped "hero/part/p_3.png": an empty file\n'},
