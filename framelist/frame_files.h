@@ -11,7 +11,7 @@
 struct FrameFileSearch {
     std::string_view program;             // the program's name, which begins every message
     std::vector<std::string> files{};     // the frame files as a list names them, in the order found, each once
-    std::vector<std::string> skipped{};   // a warning line for each file left out
+    std::vector<std::string> skipped{};   // a warning line for each file left out, or each reason a folder's files share
     std::vector<std::string> failures{};  // a message line for each path or folder that could not be read
     std::unordered_set<std::string> seen{}; // the entries found so far: their folder's identity and their name
 };
@@ -22,8 +22,12 @@ struct FrameFileSearch {
 // symbolic links to folders; a path that is a file gives itself when it is
 // an image, else a warning. An image's name that leads to no file (a
 // dangling link) or to no regular file (a FIFO, a device), an empty file,
-// and an image whose header tells no size are left out with a warning. A file is written as its path was given, then
-// the names under it, each after '/' (on Windows '\' becomes '/'); one that
+// and an image whose header tells no size are left out with a warning; in
+// a folder none of whose files is taken, the files left out for one reason,
+// two or more, are one warning naming the folder and their count. A file is
+// written as its path was given, then the names under it, each after '/'
+// (on Windows '\' becomes '/'; the names in the current folder given as "."
+// or "./" stand alone, without "./"); one that
 // holds whitespace cannot stand in a list and is left out with a warning; a
 // '#' that opens a path is written "./#". A path or folder that cannot be
 // read or looked up (too long a path included) is a failure, and the

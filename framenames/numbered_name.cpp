@@ -2,14 +2,44 @@
 
 #include "decimal_text.h"
 
-NumberedName cutNumberedName(std::string_view name)
+#include <tuple>
+#include <utility>
+
+namespace {
+
+// Where the scale mark ("@2x", "@1.5x") of a name whose last digits are
+// name[begin, end) begins, when those digits are its scale: '@', digits
+// with at most one '.', 'x', then the end of the name or its extension;
+// npos when they are not.
+std::size_t scaleMarkBegin(std::string_view name, std::size_t begin, std::size_t end)
 {
-    std::size_t end = name.size();
+    if (end >= name.size() || name[end] != 'x' || (end + 1 < name.size() && name[end + 1] != '.'))
+        return std::string_view::npos;
+    if (begin >= 2 && name[begin - 1] == '.' && isDigit(name[begin - 2]))
+        while (--begin > 0 && isDigit(name[begin - 1])) {
+        }
+    return begin > 0 && name[begin - 1] == '@' ? begin - 1 : std::string_view::npos;
+}
+
+// The last run of digits of name[0, before): its begin and end.
+std::pair<std::size_t, std::size_t> lastDigits(std::string_view name, std::size_t before)
+{
+    std::size_t end = before;
     while (end > 0 && !isDigit(name[end - 1]))
         --end;
     std::size_t begin = end;
     while (begin > 0 && isDigit(name[begin - 1]))
         --begin;
+    return {begin, end};
+}
+
+} // namespace
+
+NumberedName cutNumberedName(std::string_view name)
+{
+    auto [begin, end] = lastDigits(name, name.size());
+    if (std::size_t mark = scaleMarkBegin(name, begin, end); mark != std::string_view::npos)
+        std::tie(begin, end) = lastDigits(name, mark);
     return {name, name.substr(0, begin), name.substr(begin, end - begin), name.substr(end), name.substr(begin)};
 }
 

@@ -1,6 +1,8 @@
 // A frame name as a number between a prefix and a suffix: walk_12.png is
 // "walk_", "12" and ".png". Runs of frames are the names that share the
-// prefix and suffix; the number is the name's last run of digits.
+// prefix and suffix; the number is the name's last run of digits, but for
+// a scale mark before the extension, which is part of the suffix:
+// walk_12@2x.png is "walk_", "12" and "@2x.png".
 #pragma once
 
 #include <cstddef>
@@ -14,7 +16,9 @@ struct NumberedName {
     std::string_view name, prefix, digits, suffix, rest;
 };
 
-// Cuts `name` around its last run of digits. Never fails.
+// Cuts `name` around its last run of digits, a scale mark ("@2x",
+// "@1.5x" at the end of the name or before its extension) left in the
+// suffix. Never fails.
 NumberedName cutNumberedName(std::string_view name);
 
 // Whether `next` carries on the run of numbered names that `last` ends, as

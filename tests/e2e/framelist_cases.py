@@ -328,12 +328,45 @@ CASES += [
      **usage_error(b'option "--number": "1e39" is beyond the range of single precision')},
     {"name": "scan_number_as_given",
      "given": {"w_1.png": PNG}, "args": ["--scan", "--number", "-.5e1", "."],
-     "stdout": b"#w -.5e1\n./w_1.png\n",
-     "compiled": b"SPRITES 1\n\n./w_1.png\n\nANIM w 0 0 -5.000000\n"},
+     "stdout": b"#w -.5e1\nw_1.png\n",
+     "compiled": b"SPRITES 1\n\nw_1.png\n\nANIM w 0 0 -5.000000\n"},
     {"name": "scan_to_a_closed_output",
      "given": {"w_1.png": PNG}, "args": ["--scan", "w_1.png"],
      "stdout_read_limit": 0, "status": 2, "stdout": b"",
      "stderr": b"framelist: cannot write standard output: Broken pipe\n"},
+]
+
+# As a project scans its art: several folders at once, each run's name unique
+# across the whole list; the current folder, its names without "./"; frames
+# drawn at a scale ("@2x") one run apart from those at another.
+CASES += [
+    {"name": "scan_of_several_folders_names_runs_across_the_list",
+     "given": {"a/x/walk_1.png": PNG, "b/x/walk_1.png": PNG, "c/walk_1.png": PNG, "c/run_1.png": PNG},
+     "args": ["--scan", "a", "b", "c"],
+     "stdout": b"#a/x/walk 0.1\na/x/walk_1.png\n\n#b/x/walk 0.1\nb/x/walk_1.png\n\n"
+               b"#run 0.1\nc/run_1.png\n\n#c/walk 0.1\nc/walk_1.png\n",
+     "compiled": b"SPRITES 4\n\na/x/walk_1.png\n\nb/x/walk_1.png\n\nc/run_1.png\n\nc/walk_1.png\n\n"
+                 b"ANIM a/x/walk 0 0 0.100000\nANIM b/x/walk 1 1 0.100000\nANIM run 2 2 0.100000\n"
+                 b"ANIM c/walk 3 3 0.100000\n"},
+] + [
+    {"name": "scan_of_the_current_folder_as_" + name,
+     "given": {"walk_2.png": PNG, "walk_1.png": PNG, "fx/boom_1.png": PNG},
+     "args": ["--scan", given],
+     "stdout": b"#boom 0.1\nfx/boom_1.png\n\n#walk 0.1\nwalk_1.png\nwalk_2.png\n",
+     "compiled": b"SPRITES 3\n\nfx/boom_1.png\n\nwalk_1.png\nwalk_2.png\n\n"
+                 b"ANIM boom 0 0 0.100000\nANIM walk 1 2 0.100000\n"}
+    for name, given in (("dot", "."), ("dot_slash", "./"))
+] + [
+    {"name": "scan_keeps_a_scale_mark_in_the_runs_suffix",
+     "given": {"hero/fall1@2x.png": PNG, "hero/fall10@2x.png": PNG, "hero/fall2@2x.png": PNG,
+               "hero/fall1.png": PNG, "hero/fall2.png": PNG, "hero/icon@2x.png": PNG},
+     "args": ["--scan", "hero"],
+     "stdout": b"#fall 0.1\nhero/fall1.png\nhero/fall2.png\n\n"
+               b"#fall-2 0.1\nhero/fall1@2x.png\nhero/fall2@2x.png\nhero/fall10@2x.png\n\n"
+               b"#icon@2x 0.1\nhero/icon@2x.png\n",
+     "compiled": b"SPRITES 6\n\nhero/fall1.png\nhero/fall2.png\n\n"
+                 b"hero/fall1@2x.png\nhero/fall2@2x.png\nhero/fall10@2x.png\n\nhero/icon@2x.png\n\n"
+                 b"ANIM fall 0 1 0.100000\nANIM fall-2 2 4 0.100000\nANIM icon@2x 5 5 0.100000\n"},
 ]
 
 # What the scan leaves out it names, with status 1, so that the list it
@@ -348,6 +381,20 @@ CASES += [
                b'framelist: skipped "hero/walk_3.png": not a readable PNG image\n'
                b'framelist: skipped "hero/walk_4.gif": not a readable GIF image\n'
                b'framelist: skipped "hero/walk_5.tga": an empty file\n'},
+    # A folder none of whose files is taken says each reason its files share once.
+    {"name": "scan_says_once_why_a_folders_files_are_left_out",
+     "given": {"hero/walk_1.png": PNG, "hero/blank/b_1.png": b"", "hero/blank/b_2.png": b"",
+               "hero/blank/b_3.gif": b"GIF89", "hero/blank/deep/d_1.png": b"", "hero/blank/deep/d_2.png": b"",
+               "hero/blank/z_1.png": b"", "hero/old walk/w_1.png": PNG, "hero/old walk/w_2.png": PNG,
+               "hero/part/p_1.png": PNG, "hero/part/p_2.png": b"", "hero/part/p_3.png": b""},
+     "args": ["--scan", "hero"], "status": 1,
+     "stdout": b"#p 0.1\nhero/part/p_1.png\n\n#walk 0.1\nhero/walk_1.png\n",
+     "stderr": b'framelist: skipped 3 image files in "hero/blank": empty files\n'
+               b'framelist: skipped "hero/blank/b_3.gif": not a readable GIF image\n'
+               b'framelist: skipped 2 image files in "hero/blank/deep": empty files\n'
+               b'framelist: skipped 2 image files in "hero/old walk": a frame name cannot hold whitespace\n'
+               b'framelist: skipped "hero/part/p_2.png": an empty file\n'
+               b'framelist: skipped "hero/part/p_3.png": an empty file\n'},
     {"name": "scan_names_links_to_no_file_and_special_files",
      "given": {"hero/walk_1.png": PNG, "hero/walk_2.png": symlink("gone.png"), "hero/walk_3.png": FIFO},
      "args": ["--scan", "hero"], "status": 1, "posix_only": True,

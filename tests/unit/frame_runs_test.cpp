@@ -45,6 +45,8 @@ TEST(GroupFrameRuns, GroupsByPrefixAndSuffixInNumericOrder)
         {"a folder's run", {"walk/0002.png", "walk/0001.png"}, {{"walk/", {"walk/0001.png", "walk/0002.png"}}}},
         {"in the order of the first files", {"b_1.png", "a_1.png", "b_0.png"},
          {{"b_", {"b_0.png", "b_1.png"}}, {"a_", {"a_1.png"}}}},
+        {"a scale mark is part of the suffix", {"fall2@2x.png", "fall1@2x.png", "fall1.png", "fall1@3x.png"},
+         {{"fall", {"fall1@2x.png", "fall2@2x.png"}}, {"fall", {"fall1.png"}}, {"fall", {"fall1@3x.png"}}}},
         {"numbers longer than any integer", {"w_100000000000000000000.png", "w_99999999999999999999.png"},
          {{"w_", {"w_99999999999999999999.png", "w_100000000000000000000.png"}}}},
     };
