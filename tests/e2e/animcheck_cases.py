@@ -79,6 +79,11 @@ def warnings(file, *findings):
     return b"".join(finding(file, b"warning", *each) for each in findings)
 
 
+def notes(file, *findings):
+    """The lines of (line, column, message, check) findings, all notes."""
+    return b"".join(finding(file, b"note", *each) for each in findings)
+
+
 def finding(file, severity, line, column, message, check):
     """The line of one finding in the default form."""
     return b"%s:%d:%d: %s: %s [%s]\n" % (file.encode(), line, column, severity, message, check.encode())
@@ -218,8 +223,8 @@ CASES = [
                            b"#run 1 hero/run_0.png hero/run_1.png\n#fall 1 hero/run_3.png\n",
                "hero": DIRECTORY, **{f"hero/walk_{i}.png": FRAME for i in range(6)},
                "hero/idle_0.png": FRAME, "hero/idle_1.png": FRAME, **{f"hero/run_{i}.png": FRAME for i in range(4)}},
-     "status": 1,
-     "stdout": warnings("DefI.txt",
+     "status": 0,
+     "stdout": notes("DefI.txt",
                         (4, 1, b"frames \"hero/walk_2.png\" and \"hero/walk_4.png\" to \"hero/walk_5.png\" are drawn but not listed", "unlisted-frames"),
                         (5, 9, b"frame \"hero/idle_1.png\" is drawn but not listed", "unlisted-frames"),
                         (6, 23, b"frame \"hero/run_2.png\" is drawn but not listed", "unlisted-frames"))},
@@ -242,8 +247,8 @@ CASES = [
                "game/art/f_08.png": FRAME, "game/art/f_09.png": FRAME, "game/art/f_10.png": FRAME, "game/art/f_11.png": FRAME,
                "game/art/f_13.png": FRAME, "game/art/f_8.png": FRAME,
                "game/art/p0.gif": gif(2, 2), "game/art/p1.gif": gif(2, 2), "game/art/p2.gif": gif(2, 2)},
-     "status": 1,
-     "stdout": warnings("game/DefI.txt",
+     "status": 0,
+     "stdout": notes("game/DefI.txt",
                         (2, 14, b"frames \"art/f_10.png\" to \"art/f_11.png\" are drawn but not listed", "unlisted-frames"),
                         (4, 12, b"frame \"art/p1.gif\" is drawn but not listed", "unlisted-frames"))},
 
@@ -255,10 +260,9 @@ CASES = [
                "m.gif": gif(4, 3), "m.bmp": bmp(4, 3), "m.jpg": jpeg(4, 3), "m.JPEG": jpeg(3, 4), "m.tga": b"",
                "top.bmp": bmp(4, -3), "o.jpeg": jpeg(3, 4)},
      "status": 1,
-     "stdout": warnings("DefI.txt",
-                        (4, 1, b"frame \"w_2.png\" is 24x20; \"w_0.png\" is 16x16", "frame-size"),
-                        (6, 10, b"frame file \"gone.png\" does not exist", "missing-file"),
-                        (6, 37, b"frame \"m.JPEG\" is 3x4; \"m.gif\" is 4x3", "frame-size"))},
+     "stdout": notes("DefI.txt", (4, 1, b"frame \"w_2.png\" is 24x20; \"w_0.png\" is 16x16", "frame-size"))
+               + warnings("DefI.txt", (6, 10, b"frame file \"gone.png\" does not exist", "missing-file"))
+               + notes("DefI.txt", (6, 37, b"frame \"m.JPEG\" is 3x4; \"m.gif\" is 4x3", "frame-size"))},
     # A frame file that claims an image format and whose header cannot be read, at each place.
     {"name": "frame_files_that_are_no_readable_images",
      "given": {"DefI.txt": b"#a 1 empty.png text.GIF short.bmp end.jpg swapped.png empty.png notes.txt\n",

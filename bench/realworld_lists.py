@@ -1,0 +1,96 @@
+#!/usr/bin/env python3
+"""Lays out a real game's sprite folders and checks them.
+
+  bench/realworld_lists.py [--data FILE] [--build DIR] [--folder DIR] [ANIMCHECK_ARGS...]
+
+Reads the folders of the data file (by default the shared uqm.json): for
+each, writes every image file as a small PNG of its real header (the IHDR
+given, an empty IDAT, IEND), every other file as an empty stand-in, and a
+DefI.txt beside them holding the folder's animations as the game plays
+them (holds and ping-pong cycles written out). Then runs animcheck on each
+list and prints, per check, the findings of each severity, and each
+folder's exit status. Run on demand; it is no test.
+"""
+
+import argparse
+import collections
+import json
+import os
+import re
+import struct
+import subprocess
+import sys
+import tempfile
+import zlib
+from pathlib import Path
+
+DEFAULT_DATA = Path("/work/shared/realworld/uqm.json")
+FINDING = re.compile(rb"^[^\n]*?:\d+:\d+: (note|warning|error): .* \[([a-z0-9-]+)\]$")
+
+
+def chunk(kind, data):
+    return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data) & 0xFFFFFFFF)
+
+
+def png_bytes(header):
+    ihdr = bytes.fromhex(header["ihdr"])
+    return b"\x89PNG\r\n\x1a\n" + ihdr + chunk(b"IDAT", zlib.compress(b"")) + chunk(b"IEND", b"")
+
+
+def source_list(folder):
+    lines = []
+    for animation in folder["animations"]:
+        fps = animation.get("fps") or 10
+        lines.append("#%s %.6g" % (animation["name"], 1.0 / fps))
+        lines.extend(animation["frames"])
+    return ("\n".join(lines) + "\n").encode()
+
+
+def lay_out(data, root):
+    """Writes each folder under `root`; returns their list paths."""
+    lists = []
+    for folder in data["folders"]:
+        where = root / folder["folder"]
+        where.mkdir(parents=True, exist_ok=True)
+        for file in folder["files"]:
+            (where / file["name"]).write_bytes(png_bytes(file["png"]) if "png" in file else b"")
+        (where / "DefI.txt").write_bytes(source_list(folder))
+        lists.append(where / "DefI.txt")
+    return lists
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
+    parser.add_argument("--data", type=Path, default=DEFAULT_DATA)
+    parser.add_argument("--build", type=Path, default=Path(__file__).resolve().parents[1] / "build")
+    parser.add_argument("--folder", type=Path, help="lay the folders out here (default: a temporary folder)")
+    parser.add_argument("--show", action="store_true", help="print every finding")
+    parser.add_argument("args", nargs="*", help="more arguments for animcheck")
+    options = parser.parse_args()
+    data = json.loads(options.data.read_text())
+    animcheck = options.build / "animcheck" / "animcheck"
+    with tempfile.TemporaryDirectory() as scratch:
+        root = options.folder or Path(scratch)
+        counts = collections.defaultdict(collections.Counter)
+        statuses = {}
+        for path in lay_out(data, root):
+            run = subprocess.run([str(animcheck), *options.args, "DefI.txt"], cwd=path.parent,
+                                 stdout=subprocess.PIPE, stderr=subprocess.PIPE)
+            statuses[str(path.parent.relative_to(root))] = run.returncode
+            for line in run.stdout.splitlines():
+                if options.show:
+                    print(str(path.parent.relative_to(root)) + "/" + line.decode(errors="replace"))
+                match = FINDING.match(line)
+                if match:
+                    counts[match.group(2).decode()][match.group(1).decode()] += 1
+        print("%-18s %6s %8s %6s" % ("check", "notes", "warnings", "errors"))
+        for check in sorted(counts):
+            c = counts[check]
+            print("%-18s %6d %8d %6d" % (check, c["note"], c["warning"], c["error"]))
+        for folder, status in statuses.items():
+            print("status %d %s" % (status, folder))
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
