@@ -252,6 +252,29 @@ CASES = [
                         (2, 14, b"frames \"art/f_10.png\" to \"art/f_11.png\" are drawn but not listed", "unlisted-frames"),
                         (4, 12, b"frame \"art/p1.gif\" is drawn but not listed", "unlisted-frames"))},
 
+    # Files that no animation plays, after numbers that several animations
+    # share: one note, at the run they carry on.
+    {"name": "frames_drawn_but_not_listed_once_for_the_animations_that_share_their_numbering",
+     "given": {"DefI.txt": b"#a 1\no-000.png\no-001.png\n#b 1\no-002.png\no-003.png\n#talk 1\no-001.png\no-000.png\n",
+               **{f"o-{i:03d}.png": FRAME for i in range(7)}},
+     "status": 0,
+     "stdout": notes("DefI.txt", (6, 1, b"frames \"o-004.png\" to \"o-006.png\" are drawn but not listed", "unlisted-frames"))},
+    # A run that jumps back and forth over many files takes each file once.
+    {"name": "frames_drawn_but_not_listed_of_a_run_jumping_back_and_forth_in_little_memory",
+     "given": {"DefI.txt": b"#a 1\n" + b"f/w_0.png f/w_5999.png\n" * 1000 + b"#b 1\n"
+                           + b"".join(b"f/w_%d.png\n" % i for i in range(2, 5999)),
+               "f": DIRECTORY, **{f"f/w_{i}.png": FRAME for i in range(6000)}},
+     "memory_limit": 48 << 20, "posix_only": True,
+     "status": 0,
+     "stdout": notes("DefI.txt", (2, 11, b"frame \"f/w_1.png\" is drawn but not listed", "unlisted-frames"))},
+    # A number of a run that steps by one, neither listed nor drawn; not on a run on twos.
+    {"name": "a_number_of_a_run_neither_listed_nor_drawn",
+     "given": {"DefI.txt": b"#walk 0.1\nwalk_0005.png\nwalk_0006.png\nwalk_0008.png\n#twos 0.1 t_0.png t_2.png t_4.png\n",
+               **{f"walk_{i:04d}.png": FRAME for i in (5, 6, 8)}, **{f"t_{i}.png": FRAME for i in (0, 2, 4)}},
+     "status": 1,
+     "stdout": warnings("DefI.txt", (4, 1, b"frame \"walk_0007.png\" is neither listed nor drawn: the run goes from "
+                                            b"\"walk_0006.png\" to \"walk_0008.png\"", "gap-in-run"))},
+
     # Frames of one animation of another size than its first frame: the first such one.
     {"name": "frames_of_another_size",
      "given": {"DefI.txt": b"#walk 0.1\nw_0.png\nw_1.png\nw_2.png\nw_3.png\n"
