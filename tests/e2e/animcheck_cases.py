@@ -275,6 +275,18 @@ CASES = [
      "stdout": warnings("DefI.txt", (4, 1, b"frame \"walk_0007.png\" is neither listed nor drawn: the run goes from "
                                             b"\"walk_0006.png\" to \"walk_0008.png\"", "gap-in-run"))},
 
+    # A header left out: a second name numbered again from the first's first
+    # number, a note; not for a ping-pong, a hold or frames another animation lists.
+    {"name": "a_header_that_may_be_missing",
+     "args": ["--no-files"],
+     "given": {"DefI.txt": b"#fly 0.1\n" + b"".join(b"fly_%02d.png\n" % i for i in range(10))
+                           + b"".join(b"hit_%02d.png\n" % i for i in range(10))
+                           + b"#pingpong 0.1 p_0 p_1 p_2 p_1 p_0\n#hold 0.1 h_0 h_0 h_1\n"
+                           + b"#walk 0.1 w_0 w_1\n#attack 0.1 w_0 w_1 x_0 x_1\n"},
+     "status": 0,
+     "stdout": notes("DefI.txt", (12, 1, b"frame \"hit_00.png\" begins a run of its own in animation \"fly\", numbered "
+                                         b"again from \"fly_00.png\": a header may be missing before it", "missing-header"))},
+
     # Frames of one animation of another size than its first frame: the first such one.
     {"name": "frames_of_another_size",
      "given": {"DefI.txt": b"#walk 0.1\nw_0.png\nw_1.png\nw_2.png\nw_3.png\n"
