@@ -9,7 +9,8 @@ given, an empty IDAT, IEND), every other file as an empty stand-in, and a
 DefI.txt beside them holding the folder's animations as the game plays
 them (holds and ping-pong cycles written out). Then runs animcheck on each
 list and prints, per check, the findings of each severity, and each
-folder's exit status. Run on demand; it is no test.
+folder's exit status. With --scan, the list checked in each folder is the
+one `framelist --scan .` writes there instead. Run on demand; it is no test.
 """
 
 import argparse
@@ -65,6 +66,7 @@ def main():
     parser.add_argument("--build", type=Path, default=Path(__file__).resolve().parents[1] / "build")
     parser.add_argument("--folder", type=Path, help="lay the folders out here (default: a temporary folder)")
     parser.add_argument("--show", action="store_true", help="print every finding")
+    parser.add_argument("--scan", action="store_true", help="check the list framelist --scan writes of each folder")
     parser.add_argument("args", nargs="*", help="more arguments for animcheck")
     options = parser.parse_args()
     data = json.loads(options.data.read_text())
@@ -74,6 +76,10 @@ def main():
         counts = collections.defaultdict(collections.Counter)
         statuses = {}
         for path in lay_out(data, root):
+            if options.scan:
+                scan = subprocess.run([str(options.build / "framelist" / "framelist"), "--scan", "."], cwd=path.parent,
+                                      stdout=subprocess.PIPE, stderr=subprocess.DEVNULL)
+                path.write_bytes(scan.stdout)
             run = subprocess.run([str(animcheck), *options.args, "DefI.txt"], cwd=path.parent,
                                  stdout=subprocess.PIPE, stderr=subprocess.PIPE)
             statuses[str(path.parent.relative_to(root))] = run.returncode
