@@ -9,7 +9,10 @@ given, an empty IDAT, IEND), every other file as an empty stand-in, and a
 DefI.txt beside them holding the folder's animations as the game plays
 them (holds and ping-pong cycles written out). Then runs animcheck on each
 list and prints, per check, the findings of each severity, and each
-folder's exit status. With --scan, the list checked in each folder is the
+folder's exit status. With --made, the data is instead a project of 300
+frames made here in the same form: deliberate art (sizes mixed, frames on
+disk that nothing plays, a loop on twos, ping-pong, holds, frames shared)
+and two slips (a frame never exported, a forgotten header). With --scan, the list checked in each folder is the
 one `framelist --scan .` writes there instead. Run on demand; it is no test.
 """
 
@@ -47,6 +50,35 @@ def source_list(folder):
     return ("\n".join(lines) + "\n").encode()
 
 
+def made_project():
+    """A project of 300 frames in the data file's form, with two slips in it."""
+    def png(name, w, h):
+        ihdr = struct.pack(">II", w, h) + b"\x08\x06\x00\x00\x00"
+        return {"name": name, "png": {"ihdr": chunk(b"IHDR", ihdr).hex()}}
+    files, animations = [], []
+    for a, stem in enumerate(["idle", "walk", "run", "jump", "fall", "attack", "fly", "swim", "climb", "die"]):
+        frames = ["%s_%04d.png" % (stem, i) for i in range(30)]
+        sizes = [(32 + (i % 3 if a % 3 == 0 else 0), 32) for i in range(30)]
+        drawn = list(range(30 + (2 if a in (2, 5) else 0)))  # two of them keep art that nothing plays
+        if stem == "walk":
+            drawn.remove(7)                                  # the slip: a frame never exported
+        files += [png("%s_%04d.png" % (stem, i), *sizes[min(i, 29)]) for i in drawn]
+        if stem == "walk":
+            frames.remove("walk_0007.png")
+        if stem == "fly":
+            frames = frames[:10] + ["hit_%04d.png" % i for i in range(10)]  # the slip: no #hit header
+            files += [png("hit_%04d.png" % i, 32, 32) for i in range(10)]
+        if stem == "swim":
+            frames = frames[0:30:2]                          # a loop on twos
+        if stem == "climb":
+            frames = frames[:10] + frames[8:0:-1]            # ping-pong
+        if stem == "die":
+            frames = frames + [frames[-1]] * 5               # a hold
+        animations.append({"name": stem, "fps": 12, "frames": frames})
+    animations.append({"name": "idle_blink", "fps": 12, "frames": ["idle_%04d.png" % i for i in range(5)]})  # shared
+    return {"folders": [{"folder": "made", "files": files, "animations": animations}]}
+
+
 def lay_out(data, root):
     """Writes each folder under `root`; returns their list paths."""
     lists = []
@@ -66,10 +98,11 @@ def main():
     parser.add_argument("--build", type=Path, default=Path(__file__).resolve().parents[1] / "build")
     parser.add_argument("--folder", type=Path, help="lay the folders out here (default: a temporary folder)")
     parser.add_argument("--show", action="store_true", help="print every finding")
+    parser.add_argument("--made", action="store_true", help="check the project made here instead of the data file")
     parser.add_argument("--scan", action="store_true", help="check the list framelist --scan writes of each folder")
     parser.add_argument("args", nargs="*", help="more arguments for animcheck")
     options = parser.parse_args()
-    data = json.loads(options.data.read_text())
+    data = made_project() if options.made else json.loads(options.data.read_text())
     animcheck = options.build / "animcheck" / "animcheck"
     with tempfile.TemporaryDirectory() as scratch:
         root = options.folder or Path(scratch)
