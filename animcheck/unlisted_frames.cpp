@@ -1,5 +1,6 @@
 #include "unlisted_frames.h"
 
+#include "gap_in_run.h"
 #include "list_checks.h"
 #include "numbered_name.h"
 #include "printable_text.h"
@@ -120,14 +121,6 @@ struct Candidate {
     std::string_view digits() const { return std::string_view(name).substr(digitsBegin, digitsSize); }
 };
 
-// A number a run steps over, two neighbours apart, that no file holds.
-struct Gap {
-    std::string name;                // as the list would name it
-    std::size_t place = 0;           // the second neighbour
-    std::string_view before, after;  // the neighbours' names, in list order
-    bool named = false;
-};
-
 // The run of numbered frame names being read.
 struct RunScan {
     bool open = false;
@@ -141,9 +134,8 @@ struct RunScan {
     std::string_view highest;            // the highest number, and where its first name stands
     std::size_t highestPlace = 0;
     std::size_t paddedWidth = 0;         // the width of the run's zero-padded numbers; 0 when none is
-    bool stepsByOne = false;             // two neighbours of it are one apart
     std::vector<LeftOut> leftOut;
-    std::vector<Gap> gaps;
+    RunGaps gaps;                        // the numbers it steps over that no file holds
 };
 
 // What is known of the list's runs so far.
@@ -153,7 +145,7 @@ struct UnlistedSearch {
     RunScan run;
     std::size_t runs = 0;
     std::vector<Candidate> candidates;
-    std::vector<Gap> gaps;
+    std::vector<SkippedNumber> skipped; // of the runs that step by one
 };
 
 // The frame name `name` cut around its number, when its file name holds one.
@@ -246,10 +238,10 @@ void closeRun(UnlistedSearch& search)
     if (!run.open)
         return;
     run.open = false;
-    if (run.stepsByOne)
-        for (Gap& gap : run.gaps)
-            search.gaps.push_back(std::move(gap));
-    run.gaps.clear();
+    if (run.gaps.stepsByOne)
+        for (SkippedNumber& gap : run.gaps.skipped)
+            search.skipped.push_back(std::move(gap));
+    run.gaps = {};
     if (run.familyBegin == run.familyEnd)
         return;
     std::vector<DiskFrame>& files = run.folder->files;
@@ -305,7 +297,6 @@ void openRun(UnlistedSearch& search, const ListedFrame& frame, const NumberedNam
     run.lastName = frame.name;
     run.highestPlace = frame.offset;
     run.paddedWidth = 0;
-    run.stepsByOne = false;
 }
 
 // Takes a step of the run from its last name to `frame`, numbered `digits`:
@@ -318,10 +309,7 @@ void takeStep(RunScan& run, const ListedFrame& frame, std::string_view digits)
     if (c == 0)
         return;
     std::string_view low = c < 0 ? run.last : digits, high = c < 0 ? digits : run.last;
-    std::string between = nextNumber(low);
-    int apart = compareNumbers(between, high);
-    if (apart == 0)
-        run.stepsByOne = true;
+    const std::string between = steppedOver(run.gaps, low, high);
     if (run.familyBegin == run.familyEnd)
         return;
     for (std::size_t i = firstUntaken(*run.folder, fileFrom(run, low, true)), end = fileFrom(run, high, false); i < end;
@@ -330,10 +318,9 @@ void takeStep(RunScan& run, const ListedFrame& frame, std::string_view digits)
         if (!run.folder->files[i].named)
             run.leftOut.push_back({i, frame.offset});
     }
-    if (apart < 0 && compareNumbers(nextNumber(between), high) == 0 && !numberDrawn(run, between)
-        && numberDrawn(run, low) && numberDrawn(run, high))
-        run.gaps.push_back({std::string(run.prefix) + between + std::string(run.suffix), frame.offset, run.lastName,
-                            frame.name, false});
+    if (!between.empty() && !numberDrawn(run, between) && numberDrawn(run, low) && numberDrawn(run, high))
+        run.gaps.skipped.push_back({std::string(run.prefix) + between + std::string(run.suffix), frame.offset,
+                                    run.lastName, frame.name});
 }
 
 // Takes the list's next frame name: it carries on the run being read, or
@@ -402,28 +389,6 @@ void forEachFrame(std::string_view text, OnFrame onFrame)
     walkSourceList(cursor, frames);
 }
 
-// The findings of the numbers stepped over that no animation lists either,
-// each once, at its first place.
-void addGapFindings(UnlistedSearch& search, std::string_view text, std::vector<Finding>& findings)
-{
-    std::unordered_map<std::string_view, std::vector<std::size_t>> byName;
-    for (std::size_t i = 0; i < search.gaps.size(); ++i)
-        byName[search.gaps[i].name].push_back(i);
-    forEachFrame(text, [&](const ListedFrame& frame) {
-        auto found = byName.find(frame.name);
-        if (found == byName.end())
-            return;
-        for (std::size_t i : found->second)
-            search.gaps[i].named = true;
-        byName.erase(found);
-    });
-    for (const auto& [name, gaps] : byName)
-        findings.push_back(makeFinding(CheckId::gapInRun, search.gaps[gaps[0]].place,
-                                       "frame " + quotedText(name) + " is neither listed nor drawn: the run goes from "
-                                           + quotedText(search.gaps[gaps[0]].before) + " to "
-                                           + quotedText(search.gaps[gaps[0]].after)));
-}
-
 } // namespace
 
 UnlistedFrames findUnlistedFrames(std::string_view text, const std::filesystem::path& folder)
@@ -434,8 +399,8 @@ UnlistedFrames findUnlistedFrames(std::string_view text, const std::filesystem::
     closeRun(search);
     search.folders.clear();
     UnlistedFrames unlisted;
-    if (!search.gaps.empty())
-        addGapFindings(search, text, unlisted.findings);
+    if (!search.skipped.empty())
+        findGapsInRuns(search.skipped, text, unlisted.findings);
 
     std::vector<Candidate>& left = search.candidates;
     for (std::size_t begin = 0; begin < left.size();) {

@@ -239,7 +239,7 @@ CASES = [
                "x_0.png": FRAME, "x_1.png": FRAME, "x_3.png": FRAME, "x_2.png": DIRECTORY},
      "status": 0, "stdout": b""},
     # In a subfolder of the list's: a zero-padded run carried on, a gap of a
-    # ping-pong, at the name where each belongs; one warning a run.
+    # ping-pong, at the name where each belongs; one note a run.
     {"name": "frames_drawn_but_not_listed_beside_a_list_in_a_subfolder",
      "args": ["game/DefI.txt"],
      "given": {"game": DIRECTORY, "game/art": DIRECTORY,
