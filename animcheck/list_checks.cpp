@@ -195,11 +195,14 @@ void addFrame(ListWalk& walk, const FrameToken& frame)
                    {"frame name ", quoted(walk.table.strayFrame), " comes before the first header; animdef refuses the list"});
         return;
     }
-    // The text-order check cuts each name it reads; names of a run it has read whole it skips.
+    // The text-order check cuts each name it reads, and tells whether it
+    // carries on the run of the name before; names of a run it has read
+    // whole it skips.
     const bool cutByOrder = offset >= walk.order.toldUntil;
     checkTextOrder(walk.order, walk.text, walk.names, walk.lastHeader.name, frame, walk.findings);
-    checkMissingHeader(walk.missingHeader, walk.text, cutByOrder ? walk.order.last : cutNumberedName(name), frame,
-                       walk.headers - 1, walk.lastHeader.name, walk.findings);
+    checkMissingHeader(walk.missingHeader, walk.text, cutByOrder ? walk.order.last : cutNumberedName(name),
+                       cutByOrder && walk.order.runLength > 1, frame, walk.headers - 1, walk.lastHeader.name,
+                       walk.findings);
     if (walk.onFrame)
         walk.onFrame(ListedFrame{name, offset, walk.headers - 1});
 }

@@ -66,7 +66,7 @@ bool listedElsewhere(MissingHeaderCheck& check, std::string_view text, std::stri
 
 void startMissingHeaderCheck(MissingHeaderCheck& check) { check.names = 0; }
 
-void checkMissingHeader(MissingHeaderCheck& check, std::string_view text, const NumberedName& cut,
+void checkMissingHeader(MissingHeaderCheck& check, std::string_view text, const NumberedName& cut, bool likeTheLast,
                         const FrameToken& frame, std::size_t animation, std::string_view animationName,
                         FindingQueue& findings)
 {
@@ -74,7 +74,7 @@ void checkMissingHeader(MissingHeaderCheck& check, std::string_view text, const 
         check.names = 0;
         return;
     }
-    if (check.names > 0 && cut.prefix == check.prefix && cut.suffix == check.suffix) {
+    if (check.names > 0 && (likeTheLast || (cut.prefix == check.prefix && cut.suffix == check.suffix))) {
         check.byOne = check.byOne && followsByOne(check.lastDigits, cut.digits);
         check.lastDigits = cut.digits;
         ++check.names;

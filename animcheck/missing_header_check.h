@@ -31,7 +31,8 @@ void startMissingHeaderCheck(MissingHeaderCheck& check);
 
 // Takes `frame`, the next frame name of animation number `animation`
 // (counted from 0), named `animationName`, of the list `text`, cut as
-// `cut`. At the first name of a second name within the animation, when the
+// `cut`; `likeTheLast` tells, when the caller knows it, that `cut` has the
+// prefix and suffix of the name before it. At the first name of a second name within the animation, when the
 // names before it are two or more of one name, its number is the first of
 // those names', the name after it carries it on by one and neither its
 // first name nor the first of those is listed by another animation, queues
@@ -40,6 +41,6 @@ void startMissingHeaderCheck(MissingHeaderCheck& check);
 // before it". The names before must each be numbered one more than the one
 // before, and the second name's number written as the first one's: a
 // ping-pong, a hold or one name throughout is no finding.
-void checkMissingHeader(MissingHeaderCheck& check, std::string_view text, const NumberedName& cut,
+void checkMissingHeader(MissingHeaderCheck& check, std::string_view text, const NumberedName& cut, bool likeTheLast,
                         const FrameToken& frame, std::size_t animation, std::string_view animationName,
                         FindingQueue& findings);
