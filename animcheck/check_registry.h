@@ -22,10 +22,12 @@ enum class CheckId {
     missingNumber,
     emptyAnimation,
     textOrder,
+    missingHeader,
     missingFile,
     unreadableImage,
     frameSize,
     unlistedFrames,
+    gapInRun,
     outOfDate,
 };
 

@@ -1,8 +1,8 @@
 // The checks of the frames a list names, one family sharing the walk of the
 // list and one look-up of each frame's file: missing-file, unreadable-image,
-// frame-size and unlisted-frames. Each is a function of the frame (with its
-// own state and the frame's file when it needs them) that reports into the
-// queue of findings.
+// frame-size, unlisted-frames and gap-in-run. Each is a function of the
+// frame (with its own state and the frame's file when it needs them) that
+// reports into the queue of findings.
 #pragma once
 
 #include "finding_queue.h"

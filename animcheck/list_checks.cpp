@@ -2,6 +2,7 @@
 
 #include "decimal_text.h"
 #include "header_number.h"
+#include "missing_header_check.h"
 #include "printable_text.h"
 #include "source_cursor.h"
 #include "source_place.h"
@@ -30,6 +31,7 @@ struct ListWalk {
     std::size_t headers = 0;    // the headers read: the animation being read is table.records[headers - 1]
     SourceToken lastHeader{};   // the last header
     TextOrderCheck order{};     // the current animation's runs of frames in text order
+    MissingHeaderCheck missingHeader{}; // the current animation's names, for a header left out
     std::unordered_map<std::string_view, std::int64_t> firstLines{}; // animation name -> its header's line
     PlaceCounter places{};                                            // counted up to the last header
     // Where the tokens after the last header stand that its own finding
@@ -122,6 +124,7 @@ bool isToldOf(const ListWalk& walk, std::size_t offset)
 void readHeader(ListWalk& walk, const SourceToken& token, bool emptyName)
 {
     walk.order = {};
+    startMissingHeaderCheck(walk.missingHeader);
     ++walk.headers;
     if (token.name.size() + 1 < token.text.size())
         report(walk, token.offset, CheckId::nulByte,
@@ -192,7 +195,14 @@ void addFrame(ListWalk& walk, const FrameToken& frame)
                    {"frame name ", quoted(walk.table.strayFrame), " comes before the first header; animdef refuses the list"});
         return;
     }
+    // The text-order check cuts each name it reads, and tells whether it
+    // carries on the run of the name before; names of a run it has read
+    // whole it skips.
+    const bool cutByOrder = offset >= walk.order.toldUntil;
     checkTextOrder(walk.order, walk.text, walk.names, walk.lastHeader.name, frame, walk.findings);
+    checkMissingHeader(walk.missingHeader, walk.text, cutByOrder ? walk.order.last : cutNumberedName(name),
+                       cutByOrder && walk.order.runLength > 1, frame, walk.headers - 1, walk.lastHeader.name,
+                       walk.findings);
     if (walk.onFrame)
         walk.onFrame(ListedFrame{name, offset, walk.headers - 1});
 }

@@ -25,8 +25,9 @@ using FrameHook = std::function<void(const ListedFrame& frame)>;
 // pastStrayFrames), and reports the table's stray frame (an error), a
 // header with no number, a number that stops inside its token or lies
 // beyond single precision, an animation with no frame, an animation name
-// used twice, a token holding a NUL byte and numbered frames in text order
-// (text_order_check.h). A number cut at a decimal comma followed by digits
+// used twice, a token holding a NUL byte, numbered frames in text order
+// (text_order_check.h) and a header that may be missing
+// (missing_header_check.h). A number cut at a decimal comma followed by digits
 // alone carries its fix: the comma made a point. Each finding goes to `findings`, which hands it on once the walk has
 // passed its place: the walk holds the findings of the token it reads (of a
 // header, those of its number too), never more; at the end it hands on all.

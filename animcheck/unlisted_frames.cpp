@@ -1,5 +1,6 @@
 #include "unlisted_frames.h"
 
+#include "gap_in_run.h"
 #include "list_checks.h"
 #include "numbered_name.h"
 #include "printable_text.h"
@@ -9,6 +10,7 @@
 #include <string>
 #include <system_error>
 #include <unordered_map>
+#include <utility>
 
 namespace {
 
@@ -17,6 +19,8 @@ struct DiskFrame {
     std::string name;
     std::size_t digitsBegin = 0;
     std::size_t digitsEnd = 0;
+    bool named = false;   // the list names it, as its folder part is typed
+    bool chained = false; // a run was carried on through it
     std::string_view prefix() const { return std::string_view(name).substr(0, digitsBegin); }
     std::string_view digits() const { return std::string_view(name).substr(digitsBegin, digitsEnd - digitsBegin); }
     std::string_view suffix() const { return std::string_view(name).substr(digitsEnd); }
@@ -34,15 +38,36 @@ bool diskOrder(const DiskFrame& a, const DiskFrame& b)
     return a.digits() < b.digits();
 }
 
-// The numbered files of one folder, in diskOrder.
-using FolderFrames = std::vector<DiskFrame>;
+// The numbered files of one folder, in diskOrder, and which of them a run
+// has taken already: each file is taken once, by the first run it belongs
+// to, so that the search is bounded by the files.
+struct FolderFrames {
+    std::vector<DiskFrame> files;
+    std::vector<std::size_t> untaken; // untaken[i]: a file from i on that is not taken, or leads to one
+};
+
+// The first file from `i` on that no run has taken; files.size() when none is.
+std::size_t firstUntaken(FolderFrames& folder, std::size_t i)
+{
+    std::size_t found = i;
+    while (folder.untaken[found] != found)
+        found = folder.untaken[found];
+    while (folder.untaken[i] != found) {
+        std::size_t next = folder.untaken[i];
+        folder.untaken[i] = found;
+        i = next;
+    }
+    return found;
+}
+
+void take(FolderFrames& folder, std::size_t i) { folder.untaken[i] = i + 1; }
 
 bool isPathSeparator(char c) { return c == '/' || c == std::filesystem::path::preferred_separator; }
 
 // Lists the regular files of `folder` whose names hold a number.
 FolderFrames listFolder(const std::filesystem::path& folder)
 {
-    FolderFrames frames;
+    std::vector<DiskFrame> frames;
     std::error_code error;
     for (std::filesystem::directory_iterator it(folder, error), last; !error && it != last; it.increment(error)) {
         std::error_code notRegular;
@@ -56,7 +81,11 @@ FolderFrames listFolder(const std::filesystem::path& folder)
         frames.push_back({std::move(name), begin, end});
     }
     std::sort(frames.begin(), frames.end(), diskOrder);
-    return frames;
+    FolderFrames listed{std::move(frames), {}};
+    listed.untaken.resize(listed.files.size() + 1);
+    for (std::size_t i = 0; i < listed.untaken.size(); ++i)
+        listed.untaken[i] = i;
+    return listed;
 }
 
 // Whether `digits` are written as the run writes its numbers: zero-padded
@@ -83,13 +112,12 @@ struct LeftOut {
     std::size_t place = 0; // the frame name before which it belongs
 };
 
-// A file left out of a run, and whether the list names it elsewhere.
+// A file left out of a run that no animation names.
 struct Candidate {
     std::string name;      // as the list would name it
     std::size_t digitsBegin = 0, digitsSize = 0; // where its number stands in `name`
     std::size_t place = 0;
     std::size_t run = 0;   // the run it belongs to, counted from 0
-    bool named = false;
     std::string_view digits() const { return std::string_view(name).substr(digitsBegin, digitsSize); }
 };
 
@@ -98,14 +126,16 @@ struct RunScan {
     bool open = false;
     std::size_t animation = 0;
     std::string_view prefix, suffix;     // of the names as listed, the folder part in the prefix
-    const FolderFrames* files = nullptr; // the run's folder
+    FolderFrames* folder = nullptr;      // the run's folder
     std::size_t familyBegin = 0;         // its files with the same prefix and suffix as the run's names
     std::size_t familyEnd = 0;
-    std::string_view last;               // the last name's number
+    std::string_view last;               // the last name's number, and the name
+    std::string_view lastName;
     std::string_view highest;            // the highest number, and where its first name stands
     std::size_t highestPlace = 0;
     std::size_t paddedWidth = 0;         // the width of the run's zero-padded numbers; 0 when none is
     std::vector<LeftOut> leftOut;
+    RunGaps gaps;                        // the numbers it steps over that no file holds
 };
 
 // What is known of the list's runs so far.
@@ -115,14 +145,50 @@ struct UnlistedSearch {
     RunScan run;
     std::size_t runs = 0;
     std::vector<Candidate> candidates;
+    std::vector<SkippedNumber> skipped; // of the runs that step by one
 };
 
-// The first file of the run's family whose number is not below (or, with
-// `after`, is above) `digits`.
-std::size_t fileFrom(const RunScan& run, std::string_view digits, bool after)
+// The frame name `name` cut around its number, when its file name holds one.
+bool cutFrameName(std::string_view name, NumberedName& cut)
 {
-    const FolderFrames& files = *run.files;
-    std::size_t low = run.familyBegin, high = run.familyEnd;
+    cut = cutNumberedName(name);
+    return !cut.digits.empty() && std::none_of(cut.suffix.begin(), cut.suffix.end(), isPathSeparator);
+}
+
+// The files of `cut`'s folder (listed the first time it is met), and where
+// the folder part of its prefix ends.
+FolderFrames& folderOf(UnlistedSearch& search, const NumberedName& cut, std::size_t& folderEnd)
+{
+    folderEnd = cut.prefix.size();
+    while (folderEnd > 0 && !isPathSeparator(cut.prefix[folderEnd - 1]))
+        --folderEnd;
+    std::string folderPart(cut.prefix.substr(0, folderEnd));
+    auto [entry, isNew] = search.folders.try_emplace(folderPart);
+    if (isNew) {
+        std::filesystem::path folder = search.folder / folderPart;
+        entry->second = listFolder(folder.empty() ? std::filesystem::path(".") : folder);
+    }
+    return entry->second;
+}
+
+// The files of `folder` of the same prefix and suffix as `cut`, whose folder part ends at `folderEnd`.
+std::pair<std::size_t, std::size_t> familyOf(const FolderFrames& folder, const NumberedName& cut, std::size_t folderEnd)
+{
+    DiskFrame key{std::string(cut.prefix.substr(folderEnd)) + std::string(cut.suffix), cut.prefix.size() - folderEnd,
+                  cut.prefix.size() - folderEnd};
+    auto sameFamily = [](const DiskFrame& a, const DiskFrame& b) {
+        return a.prefix() != b.prefix() ? a.prefix() < b.prefix() : a.suffix() < b.suffix();
+    };
+    auto [begin, end] = std::equal_range(folder.files.begin(), folder.files.end(), key, sameFamily);
+    return {static_cast<std::size_t>(begin - folder.files.begin()), static_cast<std::size_t>(end - folder.files.begin())};
+}
+
+// The first file of [begin, end) of `files` whose number is not below (or,
+// with `after`, is above) `digits`.
+std::size_t numberFrom(const std::vector<DiskFrame>& files, std::size_t begin, std::size_t end, std::string_view digits,
+                       bool after)
+{
+    std::size_t low = begin, high = end;
     while (low < high) {
         std::size_t middle = low + (high - low) / 2;
         int c = compareNumbers(files[middle].digits(), digits);
@@ -134,28 +200,64 @@ std::size_t fileFrom(const RunScan& run, std::string_view digits, bool after)
     return low;
 }
 
+std::size_t fileFrom(const RunScan& run, std::string_view digits, bool after)
+{
+    return numberFrom(run.folder->files, run.familyBegin, run.familyEnd, digits, after);
+}
+
+// Whether a file of the run's family holds the number `digits`, however padded.
+bool numberDrawn(const RunScan& run, std::string_view digits)
+{
+    std::size_t i = fileFrom(run, digits, false);
+    return i < run.familyEnd && compareNumbers(run.folder->files[i].digits(), digits) == 0;
+}
+
+// Marks the file the frame name `name` names, when it is a numbered file of its folder.
+void markNamed(UnlistedSearch& search, std::string_view name)
+{
+    NumberedName cut;
+    if (!cutFrameName(name, cut))
+        return;
+    std::size_t folderEnd = 0;
+    FolderFrames& folder = folderOf(search, cut, folderEnd);
+    auto [begin, end] = familyOf(folder, cut, folderEnd);
+    for (std::size_t i = numberFrom(folder.files, begin, end, cut.digits, false);
+         i < end && compareNumbers(folder.files[i].digits(), cut.digits) == 0; ++i)
+        if (folder.files[i].digits() == cut.digits)
+            folder.files[i].named = true;
+}
+
 // Ends the run being read: the files that carry it on past its highest
-// number, one by one, join those left out between its names, and each file
-// written as the run writes its numbers becomes a candidate, at the first
-// place it belongs.
+// number, one by one up to one the list names, join those left out between
+// its names, and each file written as the run writes its numbers becomes a
+// candidate, at the first place it belongs. The numbers it steps over are
+// kept when it steps by one elsewhere.
 void closeRun(UnlistedSearch& search)
 {
     RunScan& run = search.run;
     if (!run.open)
         return;
     run.open = false;
+    if (run.gaps.stepsByOne)
+        for (SkippedNumber& gap : run.gaps.skipped)
+            search.skipped.push_back(std::move(gap));
+    run.gaps = {};
     if (run.familyBegin == run.familyEnd)
         return;
-    const FolderFrames& files = *run.files;
+    std::vector<DiskFrame>& files = run.folder->files;
     std::string expected = nextNumber(run.highest);
     for (std::size_t i = fileFrom(run, run.highest, true); i < run.familyEnd; ++i) {
         if (!writtenAlike(files[i].digits(), run.paddedWidth))
             continue;
         int c = compareNumbers(files[i].digits(), expected);
-        if (c > 0)
+        if (c > 0 || files[i].named || files[i].chained)
             break;
         if (c == 0) {
-            run.leftOut.push_back({i, run.highestPlace});
+            files[i].chained = true;
+            if (firstUntaken(*run.folder, i) == i) {
+                take(*run.folder, i);
+                run.leftOut.push_back({i, run.highestPlace});
+            }
             expected = nextNumber(expected);
         }
     }
@@ -169,7 +271,7 @@ void closeRun(UnlistedSearch& search)
             continue;
         std::string_view digits = files[file.file].digits();
         search.candidates.push_back({std::string(run.prefix) + std::string(digits) + std::string(run.suffix),
-                                     run.prefix.size(), digits.size(), file.place, search.runs, false});
+                                     run.prefix.size(), digits.size(), file.place, search.runs});
         previous = file.file;
     }
     run.leftOut.clear();
@@ -177,48 +279,57 @@ void closeRun(UnlistedSearch& search)
 }
 
 // Starts a run with `frame`, cut as `cut`, and finds the files of its
-// folder (listed the first time the folder is met) of the same prefix and
-// suffix.
+// folder of the same prefix and suffix.
 void openRun(UnlistedSearch& search, const ListedFrame& frame, const NumberedName& cut)
 {
     RunScan& run = search.run;
-    std::size_t folderEnd = cut.prefix.size();
-    while (folderEnd > 0 && !isPathSeparator(cut.prefix[folderEnd - 1]))
-        --folderEnd;
-    std::string folderPart(cut.prefix.substr(0, folderEnd));
-    auto [entry, isNew] = search.folders.try_emplace(folderPart);
-    if (isNew) {
-        std::filesystem::path folder = search.folder / folderPart;
-        entry->second = listFolder(folder.empty() ? std::filesystem::path(".") : folder);
-    }
-    const FolderFrames& files = entry->second;
-    DiskFrame key{std::string(cut.prefix.substr(folderEnd)) + std::string(cut.suffix), cut.prefix.size() - folderEnd,
-                  cut.prefix.size() - folderEnd};
-    auto sameFamily = [](const DiskFrame& a, const DiskFrame& b) {
-        return a.prefix() != b.prefix() ? a.prefix() < b.prefix() : a.suffix() < b.suffix();
-    };
-    auto [begin, end] = std::equal_range(files.begin(), files.end(), key, sameFamily);
+    std::size_t folderEnd = 0;
+    FolderFrames& folder = folderOf(search, cut, folderEnd);
+    auto [begin, end] = familyOf(folder, cut, folderEnd);
     run.open = true;
     run.animation = frame.animation;
     run.prefix = cut.prefix;
     run.suffix = cut.suffix;
-    run.files = &files;
-    run.familyBegin = static_cast<std::size_t>(begin - files.begin());
-    run.familyEnd = static_cast<std::size_t>(end - files.begin());
+    run.folder = &folder;
+    run.familyBegin = begin;
+    run.familyEnd = end;
     run.last = run.highest = cut.digits;
+    run.lastName = frame.name;
     run.highestPlace = frame.offset;
     run.paddedWidth = 0;
 }
 
+// Takes a step of the run from its last name to `frame`, numbered `digits`:
+// the files between are left out of it, before `frame`, unless a run took
+// them before; a number stepped over alone that no file holds, between
+// two numbers that files hold, is kept.
+void takeStep(RunScan& run, const ListedFrame& frame, std::string_view digits)
+{
+    int c = compareNumbers(run.last, digits);
+    if (c == 0)
+        return;
+    std::string_view low = c < 0 ? run.last : digits, high = c < 0 ? digits : run.last;
+    const std::string between = steppedOver(run.gaps, low, high);
+    if (run.familyBegin == run.familyEnd)
+        return;
+    for (std::size_t i = firstUntaken(*run.folder, fileFrom(run, low, true)), end = fileFrom(run, high, false); i < end;
+         i = firstUntaken(*run.folder, i + 1)) {
+        take(*run.folder, i);
+        if (!run.folder->files[i].named)
+            run.leftOut.push_back({i, frame.offset});
+    }
+    if (!between.empty() && !numberDrawn(run, between) && numberDrawn(run, low) && numberDrawn(run, high))
+        run.gaps.skipped.push_back({std::string(run.prefix) + between + std::string(run.suffix), frame.offset,
+                                    run.lastName, frame.name});
+}
+
 // Takes the list's next frame name: it carries on the run being read, or
 // ends it and starts another (none for a name whose file name holds no
-// number). The files whose numbers lie between two neighbours of a run are
-// left out of it, before the second.
+// number).
 void takeFrame(UnlistedSearch& search, const ListedFrame& frame)
 {
-    NumberedName cut = cutNumberedName(frame.name);
-    bool numbered = !cut.digits.empty()
-                    && std::none_of(cut.suffix.begin(), cut.suffix.end(), isPathSeparator);
+    NumberedName cut;
+    bool numbered = cutFrameName(frame.name, cut);
     RunScan& run = search.run;
     if (!numbered || !run.open || run.animation != frame.animation || run.prefix != cut.prefix
         || run.suffix != cut.suffix) {
@@ -227,16 +338,13 @@ void takeFrame(UnlistedSearch& search, const ListedFrame& frame)
             return;
         openRun(search, frame, cut);
     } else {
-        int c = compareNumbers(run.last, cut.digits);
-        std::string_view low = c < 0 ? run.last : cut.digits, high = c < 0 ? cut.digits : run.last;
-        if (c != 0 && run.familyBegin < run.familyEnd)
-            for (std::size_t i = fileFrom(run, low, true), end = fileFrom(run, high, false); i < end; ++i)
-                run.leftOut.push_back({i, frame.offset});
+        takeStep(run, frame, cut.digits);
         if (compareNumbers(cut.digits, run.highest) > 0) {
             run.highest = cut.digits;
             run.highestPlace = frame.offset;
         }
         run.last = cut.digits;
+        run.lastName = frame.name;
     }
     if (run.paddedWidth == 0 && cut.digits.size() > 1 && cut.digits[0] == '0')
         run.paddedWidth = cut.digits.size();
@@ -285,31 +393,16 @@ void forEachFrame(std::string_view text, OnFrame onFrame)
 
 UnlistedFrames findUnlistedFrames(std::string_view text, const std::filesystem::path& folder)
 {
-    UnlistedSearch search{folder, {}, {}, 0, {}};
+    UnlistedSearch search{folder, {}, {}, 0, {}, {}};
+    forEachFrame(text, [&](const ListedFrame& frame) { markNamed(search, frame.name); });
     forEachFrame(text, [&](const ListedFrame& frame) { takeFrame(search, frame); });
     closeRun(search);
     search.folders.clear();
     UnlistedFrames unlisted;
-    if (search.candidates.empty())
-        return unlisted;
+    if (!search.skipped.empty())
+        findGapsInRuns(search.skipped, text, unlisted.findings);
 
-    std::unordered_map<std::string_view, std::vector<std::size_t>> byName;
-    for (std::size_t i = 0; i < search.candidates.size(); ++i)
-        byName[search.candidates[i].name].push_back(i);
-    forEachFrame(text, [&](const ListedFrame& frame) {
-        auto found = byName.find(frame.name);
-        if (found == byName.end())
-            return;
-        for (std::size_t i : found->second)
-            search.candidates[i].named = true;
-        byName.erase(found);
-    });
-    byName.clear();
-
-    std::vector<Candidate> left;
-    for (Candidate& candidate : search.candidates)
-        if (!candidate.named)
-            left.push_back(std::move(candidate));
+    std::vector<Candidate>& left = search.candidates;
     for (std::size_t begin = 0; begin < left.size();) {
         std::size_t end = begin;
         std::size_t place = left[begin].place;

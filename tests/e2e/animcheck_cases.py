@@ -79,6 +79,11 @@ def warnings(file, *findings):
     return b"".join(finding(file, b"warning", *each) for each in findings)
 
 
+def notes(file, *findings):
+    """The lines of (line, column, message, check) findings, all notes."""
+    return b"".join(finding(file, b"note", *each) for each in findings)
+
+
 def finding(file, severity, line, column, message, check):
     """The line of one finding in the default form."""
     return b"%s:%d:%d: %s: %s [%s]\n" % (file.encode(), line, column, severity, message, check.encode())
@@ -218,8 +223,8 @@ CASES = [
                            b"#run 1 hero/run_0.png hero/run_1.png\n#fall 1 hero/run_3.png\n",
                "hero": DIRECTORY, **{f"hero/walk_{i}.png": FRAME for i in range(6)},
                "hero/idle_0.png": FRAME, "hero/idle_1.png": FRAME, **{f"hero/run_{i}.png": FRAME for i in range(4)}},
-     "status": 1,
-     "stdout": warnings("DefI.txt",
+     "status": 0,
+     "stdout": notes("DefI.txt",
                         (4, 1, b"frames \"hero/walk_2.png\" and \"hero/walk_4.png\" to \"hero/walk_5.png\" are drawn but not listed", "unlisted-frames"),
                         (5, 9, b"frame \"hero/idle_1.png\" is drawn but not listed", "unlisted-frames"),
                         (6, 23, b"frame \"hero/run_2.png\" is drawn but not listed", "unlisted-frames"))},
@@ -234,7 +239,7 @@ CASES = [
                "x_0.png": FRAME, "x_1.png": FRAME, "x_3.png": FRAME, "x_2.png": DIRECTORY},
      "status": 0, "stdout": b""},
     # In a subfolder of the list's: a zero-padded run carried on, a gap of a
-    # ping-pong, at the name where each belongs; one warning a run.
+    # ping-pong, at the name where each belongs; one note a run.
     {"name": "frames_drawn_but_not_listed_beside_a_list_in_a_subfolder",
      "args": ["game/DefI.txt"],
      "given": {"game": DIRECTORY, "game/art": DIRECTORY,
@@ -242,10 +247,45 @@ CASES = [
                "game/art/f_08.png": FRAME, "game/art/f_09.png": FRAME, "game/art/f_10.png": FRAME, "game/art/f_11.png": FRAME,
                "game/art/f_13.png": FRAME, "game/art/f_8.png": FRAME,
                "game/art/p0.gif": gif(2, 2), "game/art/p1.gif": gif(2, 2), "game/art/p2.gif": gif(2, 2)},
-     "status": 1,
-     "stdout": warnings("game/DefI.txt",
+     "status": 0,
+     "stdout": notes("game/DefI.txt",
                         (2, 14, b"frames \"art/f_10.png\" to \"art/f_11.png\" are drawn but not listed", "unlisted-frames"),
                         (4, 12, b"frame \"art/p1.gif\" is drawn but not listed", "unlisted-frames"))},
+
+    # Files that no animation plays, after numbers that several animations
+    # share: one note, at the run they carry on.
+    {"name": "frames_drawn_but_not_listed_once_for_the_animations_that_share_their_numbering",
+     "given": {"DefI.txt": b"#a 1\no-000.png\no-001.png\n#b 1\no-002.png\no-003.png\n#talk 1\no-001.png\no-000.png\n",
+               **{f"o-{i:03d}.png": FRAME for i in range(7)}},
+     "status": 0,
+     "stdout": notes("DefI.txt", (6, 1, b"frames \"o-004.png\" to \"o-006.png\" are drawn but not listed", "unlisted-frames"))},
+    # A run that jumps back and forth over many files takes each file once.
+    {"name": "frames_drawn_but_not_listed_of_a_run_jumping_back_and_forth_in_little_memory",
+     "given": {"DefI.txt": b"#a 1\n" + b"f/w_0.png f/w_5999.png\n" * 1000 + b"#b 1\n"
+                           + b"".join(b"f/w_%d.png\n" % i for i in range(2, 5999)),
+               "f": DIRECTORY, **{f"f/w_{i}.png": FRAME for i in range(6000)}},
+     "memory_limit": 48 << 20, "posix_only": True,
+     "status": 0,
+     "stdout": notes("DefI.txt", (2, 11, b"frame \"f/w_1.png\" is drawn but not listed", "unlisted-frames"))},
+    # A number of a run that steps by one, neither listed nor drawn; not on a run on twos.
+    {"name": "a_number_of_a_run_neither_listed_nor_drawn",
+     "given": {"DefI.txt": b"#walk 0.1\nwalk_0005.png\nwalk_0006.png\nwalk_0008.png\n#twos 0.1 t_0.png t_2.png t_4.png\n",
+               **{f"walk_{i:04d}.png": FRAME for i in (5, 6, 8)}, **{f"t_{i}.png": FRAME for i in (0, 2, 4)}},
+     "status": 1,
+     "stdout": warnings("DefI.txt", (4, 1, b"frame \"walk_0007.png\" is neither listed nor drawn: the run goes from "
+                                            b"\"walk_0006.png\" to \"walk_0008.png\"", "gap-in-run"))},
+
+    # A header left out: a second name numbered again from the first's first
+    # number, a note; not for a ping-pong, a hold or frames another animation lists.
+    {"name": "a_header_that_may_be_missing",
+     "args": ["--no-files"],
+     "given": {"DefI.txt": b"#fly 0.1\n" + b"".join(b"fly_%02d.png\n" % i for i in range(10))
+                           + b"".join(b"hit_%02d.png\n" % i for i in range(10))
+                           + b"#pingpong 0.1 p_0 p_1 p_2 p_1 p_0\n#hold 0.1 h_0 h_0 h_1\n"
+                           + b"#walk 0.1 w_0 w_1\n#attack 0.1 w_0 w_1 x_0 x_1\n"},
+     "status": 0,
+     "stdout": notes("DefI.txt", (12, 1, b"frame \"hit_00.png\" begins a run of its own in animation \"fly\", numbered "
+                                         b"again from \"fly_00.png\": a header may be missing before it", "missing-header"))},
 
     # Frames of one animation of another size than its first frame: the first such one.
     {"name": "frames_of_another_size",
@@ -255,10 +295,9 @@ CASES = [
                "m.gif": gif(4, 3), "m.bmp": bmp(4, 3), "m.jpg": jpeg(4, 3), "m.JPEG": jpeg(3, 4), "m.tga": b"",
                "top.bmp": bmp(4, -3), "o.jpeg": jpeg(3, 4)},
      "status": 1,
-     "stdout": warnings("DefI.txt",
-                        (4, 1, b"frame \"w_2.png\" is 24x20; \"w_0.png\" is 16x16", "frame-size"),
-                        (6, 10, b"frame file \"gone.png\" does not exist", "missing-file"),
-                        (6, 37, b"frame \"m.JPEG\" is 3x4; \"m.gif\" is 4x3", "frame-size"))},
+     "stdout": notes("DefI.txt", (4, 1, b"frame \"w_2.png\" is 24x20; \"w_0.png\" is 16x16", "frame-size"))
+               + warnings("DefI.txt", (6, 10, b"frame file \"gone.png\" does not exist", "missing-file"))
+               + notes("DefI.txt", (6, 37, b"frame \"m.JPEG\" is 3x4; \"m.gif\" is 4x3", "frame-size"))},
     # A frame file that claims an image format and whose header cannot be read, at each place.
     {"name": "frame_files_that_are_no_readable_images",
      "given": {"DefI.txt": b"#a 1 empty.png text.GIF short.bmp end.jpg swapped.png empty.png notes.txt\n",

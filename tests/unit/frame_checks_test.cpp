@@ -83,6 +83,37 @@ TEST(FrameChecks, UnlistedFrames)
         {"listed by another animation", "#a 1 w_1.png w_3.png #b 1 w_2.png",
          {{"w_1.png", ""}, {"w_2.png", ""}, {"w_3.png", ""}}, {}},
         {"another name", "#a 1 w_1.png", {{"w_1.png", ""}, {"x_2.png", ""}}, {}},
+        {"once for the animations that share the numbering, at the run it carries on",
+         "#a 1 w_0.png w_1.png #b 1 w_2.png w_3.png #c 1 w_0.png",
+         {{"w_0.png", ""}, {"w_1.png", ""}, {"w_2.png", ""}, {"w_3.png", ""}, {"w_4.png", ""}, {"w_5.png", ""}},
+         {"1:35 frames \"w_4.png\" to \"w_5.png\" are drawn but not listed"}},
+        {"once for a gap crossed again", "#a 1 w_0.png w_2.png w_0.png w_2.png #b 1 w_2.png w_0.png",
+         {{"w_0.png", ""}, {"w_1.png", ""}, {"w_2.png", ""}}, {"1:14 frame \"w_1.png\" is drawn but not listed"}},
+        {"at the first run it belongs to", "#a 1 w_1.png w_3.png\n#b 1 w_0.png w_3.png",
+         {{"w_0.png", ""}, {"w_1.png", ""}, {"w_2.png", ""}, {"w_3.png", ""}},
+         {"1:14 frame \"w_2.png\" is drawn but not listed"}},
+    });
+}
+
+TEST(FrameChecks, GapInRun)
+{
+    const std::map<std::string, std::string> drawn{{"w_1.png", ""}, {"w_2.png", ""}, {"w_4.png", ""}, {"w_5.png", ""}};
+    expectFindings(CheckId::gapInRun, {
+        {"a number neither listed nor drawn", "#walk 1 walk_0005.png walk_0006.png walk_0008.png",
+         {{"walk_0005.png", ""}, {"walk_0006.png", ""}, {"walk_0008.png", ""}},
+         {"1:37 frame \"walk_0007.png\" is neither listed nor drawn: the run goes from \"walk_0006.png\" to "
+          "\"walk_0008.png\""}},
+        {"once, going back and forth", "#a 1 w_1.png w_2.png w_4.png w_5.png w_4.png w_2.png", drawn,
+         {"1:22 frame \"w_3.png\" is neither listed nor drawn: the run goes from \"w_2.png\" to \"w_4.png\""}},
+        {"drawn: left to unlisted-frames", "#a 1 w_1.png w_2.png w_4.png",
+         {{"w_1.png", ""}, {"w_2.png", ""}, {"w_3.png", ""}, {"w_4.png", ""}}, {}},
+        {"listed by another animation", "#a 1 w_1.png w_2.png w_4.png #b 1 w_3.png", drawn, {}},
+        {"a run on twos", "#a 1 w_0.png w_2.png w_4.png w_6.png",
+         {{"w_0.png", ""}, {"w_2.png", ""}, {"w_4.png", ""}, {"w_6.png", ""}}, {}},
+        {"holds and a ping-pong", "#a 1 w_1.png w_1.png w_2.png w_1.png #b 1 w_4.png w_5.png w_4.png", drawn, {}},
+        {"a neighbour not drawn: left to missing-file", "#a 1 w_1.png w_2.png w_4.png", {{"w_1.png", ""}, {"w_2.png", ""}},
+         {}},
+        {"two apart in another numbering", "#a 1 w_1.png w_2.png x_4.png x_6.png", drawn, {}},
     });
 }
 
