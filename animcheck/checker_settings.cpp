@@ -3,7 +3,6 @@
 #include "check_listing.h"
 #include "printable_text.h"
 
-#include <algorithm>
 #include <cstddef>
 
 namespace {
@@ -127,16 +126,9 @@ std::string settingsText(const SettingsInForce& settings)
         unused += (i > 0 ? ", " : "") + quotedText(settings.unusedFrames[i]);
     lines.emplace_back(unused + "]", settings.unusedFramesFrom);
 
-    std::size_t width = 0;
-    for (const auto& line : lines)
-        width = std::max(width, line.first.size());
     std::string text = "# settings file: " +
                        (settings.configFile.empty() ? std::string("none") : shownPath(settings.configFile)) + "\n";
-    for (const auto& [setting, from] : lines) {
-        text += setting;
-        if (!from.empty())
-            text += std::string(width + 2 - setting.size(), ' ') + "# " + from;
-        text += '\n';
-    }
+    for (const auto& [setting, from] : lines)
+        text += setting + (from.empty() ? "" : "  # " + from) + "\n";
     return text;
 }

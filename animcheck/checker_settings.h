@@ -59,5 +59,5 @@ std::pair<CheckLevel, std::string> levelInForce(const SettingsInForce& settings,
 CheckSettings checkSettingsOf(const SettingsInForce& settings, const std::filesystem::path& listFolder, bool listAlone);
 
 // The settings as --show-config prints them: in the form of the settings
-// file, each line followed by where its value comes from.
+// file, each setting's line ending in "  # " and where its value comes from.
 std::string settingsText(const SettingsInForce& settings);
