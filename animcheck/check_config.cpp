@@ -4,6 +4,10 @@
 #include "frame_glob.h"
 #include "printable_text.h"
 
+#include <algorithm>
+#include <utility>
+#include <vector>
+
 #define TOML_EXCEPTIONS 0
 #define TOML_ENABLE_FORMATTERS 0
 #include <toml++/toml.h>
@@ -17,6 +21,23 @@ ConfigError errorAt(const toml::source_region& region, std::string message)
                        std::move(message)};
 }
 
+// A key of a table and its value.
+using Entry = std::pair<const toml::key*, const toml::node*>;
+
+// The keys of `table` and their values in the order of the file, which
+// the table does not keep.
+std::vector<Entry> inFileOrder(const toml::table& table)
+{
+    std::vector<Entry> entries;
+    for (const auto& [key, value] : table)
+        entries.emplace_back(&key, &value);
+    std::sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {
+        const toml::source_position &p = a.first->source().begin, &q = b.first->source().begin;
+        return p.line != q.line ? p.line < q.line : p.column < q.column;
+    });
+    return entries;
+}
+
 // The key `name` of a table, as a message names it: "[checks]" and its
 // key, or a top-level key alone.
 std::string keyName(std::string_view table, std::string_view key)
@@ -27,7 +48,9 @@ std::string keyName(std::string_view table, std::string_view key)
 // Reads the levels of [checks] into `file`.
 std::optional<ConfigError> readLevels(const toml::table& checks, ConfigFile& file)
 {
-    for (const auto& [key, value] : checks) {
+    for (const auto& [keyOf, valueOf] : inFileOrder(checks)) {
+        const toml::key& key = *keyOf;
+        const toml::node& value = *valueOf;
         const CheckInfo* check = checkNamed(key.str());
         if (!check)
             return errorAt(key.source(), "unknown check " + quotedText(key.str()) + " in [checks]; the checks are " +
@@ -44,7 +67,9 @@ std::optional<ConfigError> readLevels(const toml::table& checks, ConfigFile& fil
 // Reads the patterns of [unlisted-frames] into `file`.
 std::optional<ConfigError> readUnlistedFrames(const toml::table& table, ConfigFile& file)
 {
-    for (const auto& [key, value] : table) {
+    for (const auto& [keyOf, valueOf] : inFileOrder(table)) {
+        const toml::key& key = *keyOf;
+        const toml::node& value = *valueOf;
         if (key.str() != "unused")
             return errorAt(key.source(), "unknown key " + keyName("unlisted-frames", key.str()) +
                                              "; the one key of [unlisted-frames] is \"unused\"");
@@ -68,7 +93,9 @@ std::optional<ConfigError> readUnlistedFrames(const toml::table& table, ConfigFi
 // Reads the keys of the file's top level into `file`.
 std::optional<ConfigError> readTopLevel(const toml::table& top, ConfigFile& file)
 {
-    for (const auto& [key, value] : top) {
+    for (const auto& [keyOf, valueOf] : inFileOrder(top)) {
+        const toml::key& key = *keyOf;
+        const toml::node& value = *valueOf;
         const std::string_view name = key.str();
         if (name == "definition") {
             if (!value.is_string() || value.as_string()->get().empty())

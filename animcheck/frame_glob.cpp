@@ -38,7 +38,7 @@ bool inSet(std::string_view pattern, std::size_t at, std::size_t end, char c)
             found |= pattern[i] == c;
         }
     }
-    return found != negated && c != '/';
+    return found != negated;
 }
 
 } // namespace
