@@ -28,7 +28,8 @@ void checkListText(std::string_view text, const CheckSettings& settings,
         checkSourceList(text, table, findings);
         return;
     }
-    FrameChecks frames = startFrameChecks(text, settings.folder);
+    FrameChecks frames = startFrameChecks(
+        text, settings.folder, unusedFramesOf(settings.unusedFrames, settings.unusedFramesFolder, settings.folder));
     checkSourceList(text, table, findings, [&](const ListedFrame& frame) {
         // Once the report cannot be written, no frame file is opened for it.
         if (!settings.stopped || !settings.stopped())

@@ -283,7 +283,8 @@ void forEachFrame(std::string_view text, OnFrame onFrame)
 
 } // namespace
 
-UnlistedFrames findUnlistedFrames(std::string_view text, const std::filesystem::path& folder)
+UnlistedFrames findUnlistedFrames(std::string_view text, const std::filesystem::path& folder,
+                                  const UnusedFrames& unused)
 {
     UnlistedSearch search{folder, {}, {}, 0, {}};
     forEachFrame(text, [&](const ListedFrame& frame) { takeFrame(search, frame); });
@@ -308,7 +309,7 @@ UnlistedFrames findUnlistedFrames(std::string_view text, const std::filesystem::
 
     std::vector<Candidate> left;
     for (Candidate& candidate : search.candidates)
-        if (!candidate.named)
+        if (!candidate.named && !unusedOnPurpose(unused, candidate.name))
             left.push_back(std::move(candidate));
     for (std::size_t begin = 0; begin < left.size();) {
         std::size_t end = begin;

@@ -4,6 +4,7 @@
 
 #include "finding_queue.h"
 #include "list_checks.h"
+#include "unused_frames.h"
 
 #include <cstddef>
 #include <filesystem>
@@ -24,8 +25,10 @@ struct UnlistedFrames {
 // the run or follow its highest number one by one, that no animation of the
 // list names. Gives one warning a run, at the name before which the first
 // such file belongs (after a run's highest number: at that name). Each
-// folder is listed once; one that cannot be listed holds no file.
-UnlistedFrames findUnlistedFrames(std::string_view text, const std::filesystem::path& folder);
+// folder is listed once; one that cannot be listed holds no file. A file
+// that `unused` says is unused on purpose is not reported.
+UnlistedFrames findUnlistedFrames(std::string_view text, const std::filesystem::path& folder,
+                                  const UnusedFrames& unused = {});
 
 // Queues the findings found before that stand at the frame the walk has reached.
 void checkUnlistedFrames(UnlistedFrames& unlisted, const ListedFrame& frame, FindingQueue& findings);

@@ -948,3 +948,26 @@ CASES += [
                     [b'definition = "out/Def.txt"  # command line\n', b"\nrequire-current = false  # default\n",
                      b'\nout-of-date = "off"  # command line\n', b'\nunused = []  # default\n'])},
 ]
+
+# Frames unused on purpose, named in the settings file by patterns relative to its folder, are not reported.
+CASES += [
+    {"name": "unused_frames_of_the_settings_file",
+     "given": {"DefI.txt": b"#walk 0.1\nhero/walk_0.png\nhero/walk_1.png\nhero/walk_3.png\n#idle 1 hero/idle_0.png\n"
+                           b"#run 1 hero/run_0.png hero/run_1.png\n#fall 1 hero/run_3.png\n",
+               "hero": DIRECTORY, **{f"hero/walk_{i}.png": FRAME for i in range(6)},
+               "hero/idle_0.png": FRAME, "hero/idle_1.png": FRAME, **{f"hero/run_{i}.png": FRAME for i in range(4)},
+               "animcheck.toml": b'[unlisted-frames]\nunused = ["hero/walk_[45].png", "*/idle_?.png", "run_2.png"]\n'},
+     "status": 1,
+     "stdout": warnings("DefI.txt",
+                        (4, 1, b"frame \"hero/walk_2.png\" is drawn but not listed", "unlisted-frames"),
+                        (6, 23, b"frame \"hero/run_2.png\" is drawn but not listed", "unlisted-frames"))},
+    {"name": "unused_frames_relative_to_the_settings_file",
+     "args": ["game/DefI.txt"],
+     "given": {"game": DIRECTORY, "game/art": DIRECTORY,
+               "game/DefI.txt": b"#pad 1\nart/f_08.png art/f_09.png\n#pp 1\nart/p0.gif art/p2.gif art/p0.gif\n",
+               "game/art/f_08.png": FRAME, "game/art/f_09.png": FRAME, "game/art/f_10.png": FRAME, "game/art/f_11.png": FRAME,
+               "game/art/p0.gif": gif(2, 2), "game/art/p1.gif": gif(2, 2), "game/art/p2.gif": gif(2, 2),
+               "animcheck.toml": b'[unlisted-frames]\nunused = ["game/art/f_1?.png", "art/p1.gif"]\n'},
+     "status": 1,
+     "stdout": warnings("game/DefI.txt", (4, 12, b"frame \"art/p1.gif\" is drawn but not listed", "unlisted-frames"))},
+]
