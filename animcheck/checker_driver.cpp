@@ -194,9 +194,13 @@ int checkList(const std::vector<std::string>& args, CheckOptions& options, Check
         return 0;
     }
 
+    CheckSettings settings = checkSettingsOf(inForce, std::filesystem::path(options.path).parent_path(), options.noFiles);
+    // What remains to mend is reported; --fix has made what it could.
+    settings.fixes = false;
+    settings.stopped = [&out] { return out.error != 0; };
     Report report{options.format, printableText(options.path)};
     if (options.fix)
-        if (status = fixListFile(options.path, report, out, err); status >= 0)
+        if (status = fixListFile(options.path, settings.off, report, out, err); status >= 0)
             return status;
     FileContents source;
     if (int error = readWholeFile(options.path.c_str(), FileMode::text, source); error != 0) {
@@ -204,10 +208,6 @@ int checkList(const std::vector<std::string>& args, CheckOptions& options, Check
         return 2;
     }
     const std::string_view text = source.bytes();
-    CheckSettings settings = checkSettingsOf(inForce, std::filesystem::path(options.path).parent_path(), options.noFiles);
-    // What remains to mend is reported; --fix has made what it could.
-    settings.fixes = false;
-    settings.stopped = [&out] { return out.error != 0; };
     // Each finding is written as soon as the walk has passed its place.
     PlaceCounter places;
     std::string line;

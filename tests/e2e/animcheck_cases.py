@@ -973,3 +973,13 @@ CASES += [
      "status": 1,
      "stdout": warnings("game/DefI.txt", (4, 12, b"frame \"art/p1.gif\" is drawn but not listed", "unlisted-frames"))},
 ]
+
+# A check that is off makes no fix: --fix mends only what the checks that are on report.
+CASES += [
+    {"name": "fix_of_a_check_that_is_off",
+     "args": ["--fix", "--no-files", "--check", "text-order=off"],
+     "given": {"DefI.txt": b"#w 0,5 x1 x10 x2\n"},
+     "status": 0,
+     "stdout": b"DefI.txt:1:4: fixed: \"0,5\" is now \"0.5\"\n",
+     "after": {"DefI.txt": b"#w 0.5 x1 x10 x2\n"}},
+]
