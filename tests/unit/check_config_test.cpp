@@ -70,6 +70,12 @@ TEST(ConfigText, ReadsEachSettingOrTheFirstErrorAtItsPlace)
          {"2:11 \"unlisted-frames.unused\" must be an array of strings"}},
         {"a table where checks are", "[checks.frame-size]\n",
          {"1:1 \"checks.frame-size\" must be one of the levels off, note, warning and error, as a string"}},
+        {"a letter beyond ASCII where a blank may stand", "\xc3\xa9t\xc3\xa9 = 1\n",
+         {"1:1 Error while parsing root table: expected keys, tables, whitespace or comments, saw '\xc3\xa9'"}},
+        {"a letter beyond ASCII after a line-ending backslash",
+         "definition = \"\"\"out/\\\n   \xc3\xa9.txt\"\"\"\n", {"definition out/\xc3\xa9.txt"}},
+        {"the parser's words escaped", "require-current = tru\n",
+         {"1:22 Error while parsing boolean: expected 'true', saw 'tru\\x0a'"}},
         {"text that is no TOML", "frame-size off\n", {"1:12 Error while parsing key-value pair: expected '=', saw 'o'"}},
     };
     for (const ConfigCase& c : cases)
