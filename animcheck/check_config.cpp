@@ -51,8 +51,8 @@ std::vector<Entry> inFileOrder(const toml::table& table)
     return entries;
 }
 
-// The key `name` of a table, as a message names it: "[checks]" and its
-// key, or a top-level key alone.
+// The key `key` of the table `table`, as a message names it
+// ("checks.frame-size"); a top-level key, `table` empty, alone.
 std::string keyName(std::string_view table, std::string_view key)
 {
     return quotedText(table.empty() ? std::string(key) : std::string(table) + "." + std::string(key));
