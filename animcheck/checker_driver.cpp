@@ -63,8 +63,9 @@ constexpr const char* help =
     "\n"
     "The command line wins over the settings file, the file over the defaults.\n"
     "\n"
-    "Exit status: 0 no finding but notes, 1 warnings or errors, 2 the list cannot\n"
-    "be read, the report cannot be written, a bad settings file or a bad command line.\n";
+    "Exit status: 0 no finding but notes, 1 warnings or errors, 2 the list or the\n"
+    "settings file cannot be read, a bad settings file or command line, or the\n"
+    "report cannot be written.\n";
 
 const OptionTable optionTable{programName, usage, help,
                               {{"--no-files", ""},
