@@ -1,6 +1,11 @@
 #include "checker_driver.h"
 
+#include "check_config.h"
+#include "check_listing.h"
 #include "checked_output.h"
+#include "checker_settings.h"
+#include "config_search.h"
+#include "diagnostic_line.h"
 #include "device_path.h"
 #include "failure_message.h"
 #include "file_contents.h"
@@ -15,9 +20,12 @@
 
 #include <cstddef>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <system_error>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -34,19 +42,43 @@ constexpr const char* help =
     "folder; a Def.txt that animdef would now write differently is a note.\n"
     "\n"
     "  --no-files         check the list alone; look at no other file\n"
-    "  --require-current  report an out-of-date Def.txt as a warning\n"
+    "  --require-current  report an out-of-date or missing Def.txt as a warning\n"
     "  --format=FORMAT    gnu (the default, as above), json (one array of objects)\n"
     "                     or github (workflow commands: annotations in a CI run)\n"
     "  --fix              first make the certain fixes in the list (a decimal\n"
     "                     comma, frames in text order), then check what remains\n"
+    "  --check NAME=LEVEL set the check NAME's level: off, note, warning or error;\n"
+    "                     repeated, or a comma list (frame-size=off,text-order=error)\n"
+    "  --definition=PATH  compare PATH, not the Def.txt beside the list, even with\n"
+    "                     --no-files\n"
+    "  --config=PATH      read the settings from PATH, not from the animcheck.toml\n"
+    "                     found in the list's folder or the nearest folder above it\n"
+    "  --no-config        read no settings file\n"
+    "  --list-checks      print every check, its default level, whether --fix mends\n"
+    "                     it and what it finds, and exit\n"
+    "  --show-config      print the settings in force and where each comes from,\n"
+    "                     and exit\n"
     "  --help             print this help and exit\n"
     "  --version          print the version and exit\n"
     "\n"
-    "Exit status: 0 no finding but notes, 1 warnings or errors, 2 the list cannot\n"
-    "be read, the report cannot be written or a bad command line.\n";
+    "The command line wins over the settings file, the file over the defaults.\n"
+    "\n"
+    "Exit status: 0 no finding but notes, 1 warnings or errors, 2 the list or the\n"
+    "settings file cannot be read, a bad settings file or command line, or the\n"
+    "report cannot be written.\n";
 
 const OptionTable optionTable{programName, usage, help,
-                              {{"--no-files", ""}, {"--require-current", ""}, {"--format", "format"}, {"--fix", ""}}, 1};
+                              {{"--no-files", ""},
+                               {"--require-current", ""},
+                               {"--format", "format"},
+                               {"--fix", ""},
+                               {"--check", "NAME=LEVEL", nullptr, true},
+                               {"--definition", "path"},
+                               {"--config", "path"},
+                               {"--no-config", ""},
+                               {"--list-checks", ""},
+                               {"--show-config", ""}},
+                              1};
 
 // The command line, once read.
 struct CheckOptions {
@@ -55,6 +87,12 @@ struct CheckOptions {
     bool requireCurrent = false;
     ReportFormat format = ReportFormat::gnu;
     bool fix = false;
+    std::vector<std::pair<CheckId, CheckLevel>> levels; // by --check, in order
+    std::string definition;                             // by --definition; empty when not given
+    std::string config;                                 // by --config; empty when not given
+    bool noConfig = false;
+    bool listChecks = false;
+    bool showConfig = false;
 };
 
 // Whether --fix may replace the list at `path`: a regular file reached
@@ -83,7 +121,60 @@ int readOptions(const std::vector<std::string>& args, CheckOptions& options, Che
     options.fix = optionGiven(optionTable, line, "--fix");
     if (options.fix && !fixableFile(options.path))
         refuseCommandLine(line, "option \"--fix\" needs a regular file, which " + quotedText(options.path) + " is not");
+    for (const std::string& value : optionValues(optionTable, line, "--check"))
+        if (std::string wrong = readCheckOption(value, options.levels); !wrong.empty())
+            refuseCommandLine(line, wrong);
+    options.definition = optionValue(optionTable, line, "--definition");
+    options.config = optionValue(optionTable, line, "--config");
+    options.noConfig = optionGiven(optionTable, line, "--no-config");
+    if (options.noConfig && !options.config.empty())
+        refuseCommandLine(line, "options \"--config\" and \"--no-config\" exclude each other");
+    options.listChecks = optionGiven(optionTable, line, "--list-checks");
+    options.showConfig = optionGiven(optionTable, line, "--show-config");
     return answerCommandLine(optionTable, line, out, err);
+}
+
+// Reads the settings the command line in `options` and the settings file
+// give into `settings`; returns -1 to go on, or 2 when the file cannot be
+// read or is wrong, said on `err`.
+int readSettings(const CheckOptions& options, SettingsInForce& settings, std::FILE* err)
+{
+    const std::filesystem::path listFolder = std::filesystem::path(options.path).parent_path();
+    settings = defaultSettings(listFolder);
+    std::optional<std::filesystem::path> config;
+    if (!options.config.empty())
+        config = options.config;
+    else if (!options.noConfig)
+        config = findConfigFile(listFolder);
+    if (config) {
+        const std::string name = config->string();
+        FileContents text;
+        if (int error = readWholeFile(name.c_str(), FileMode::text, text); error != 0) {
+            writeMessage(err, cannotMessage(programName, "read", name, error));
+            return 2;
+        }
+        const ConfigReading reading = readConfigText(text.bytes());
+        if (reading.error) {
+            writeMessage(err, diagnosticLine(printableText(name), reading.error->line, reading.error->column,
+                                             Severity::error, reading.error->message));
+            return 2;
+        }
+        applyConfigFile(settings, reading.file, *config);
+    }
+    if (options.requireCurrent) {
+        settings.requireCurrent = true;
+        settings.requireCurrentFrom = fromCommandLine;
+    }
+    if (!options.definition.empty()) {
+        settings.definition = options.definition;
+        settings.definitionNamed = true;
+        settings.definitionFrom = fromCommandLine;
+    }
+    for (const auto& [check, level] : options.levels) {
+        settings.levels[static_cast<std::size_t>(check)] = level;
+        settings.levelsFrom[static_cast<std::size_t>(check)] = fromCommandLine;
+    }
+    return -1;
 }
 
 // Checks the list as the command line asks, read into `options`, up to the
@@ -93,10 +184,25 @@ int checkList(const std::vector<std::string>& args, CheckOptions& options, Check
     int status = readOptions(args, options, out, err);
     if (status >= 0)
         return status;
+    if (options.listChecks) {
+        writeOutput(out, checksListing());
+        return 0;
+    }
+    SettingsInForce inForce;
+    if (status = readSettings(options, inForce, err); status >= 0)
+        return status;
+    if (options.showConfig) {
+        writeOutput(out, settingsText(inForce));
+        return 0;
+    }
 
+    CheckSettings settings = checkSettingsOf(inForce, std::filesystem::path(options.path).parent_path(), options.noFiles);
+    // What remains to mend is reported; --fix has made what it could.
+    settings.fixes = false;
+    settings.stopped = [&out] { return out.error != 0; };
     Report report{options.format, printableText(options.path)};
     if (options.fix)
-        if (status = fixListFile(options.path, report, out, err); status >= 0)
+        if (status = fixListFile(options.path, settings.off, report, out, err); status >= 0)
             return status;
     FileContents source;
     if (int error = readWholeFile(options.path.c_str(), FileMode::text, source); error != 0) {
@@ -104,11 +210,6 @@ int checkList(const std::vector<std::string>& args, CheckOptions& options, Check
         return 2;
     }
     const std::string_view text = source.bytes();
-    CheckSettings settings{!options.noFiles, std::filesystem::path(options.path).parent_path()};
-    // What remains to mend is reported; --fix has made what it could.
-    settings.fixes = false;
-    if (options.requireCurrent)
-        settings.severities[static_cast<std::size_t>(CheckId::outOfDate)] = Severity::warning;
     // Each finding is written as soon as the walk has passed its place.
     PlaceCounter places;
     std::string line;

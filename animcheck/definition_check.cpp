@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <system_error>
 
 bool sameButForLineBreaks(std::string_view written, std::string_view expected)
 {
@@ -18,14 +19,26 @@ bool sameButForLineBreaks(std::string_view written, std::string_view expected)
     return at == written.size();
 }
 
-void checkDefinitionFile(const std::filesystem::path& folder, std::string_view expected, FindingQueue& findings)
+void checkDefinitionFile(const DefinitionFile& definition, const std::function<std::string()>& expected,
+                         FindingQueue& findings)
 {
-    // A CR before each LF at most, and one byte more, which tells a longer file.
-    const std::size_t longest = expected.size() + static_cast<std::size_t>(std::count(expected.begin(), expected.end(), '\n'));
-    FileContents definition;
-    if (readRegularFileStart((folder / "Def.txt").string().c_str(), FileMode::text, longest + 1, definition) != 0)
+    std::error_code error;
+    const std::filesystem::file_status status = std::filesystem::status(definition.path, error);
+    if (status.type() == std::filesystem::file_type::not_found) {
+        if (definition.required)
+            queueFinding(findings, makeFinding(CheckId::outOfDate, 0,
+                                               definition.name + " does not exist: animdef has not written it"));
         return;
-    if (!sameButForLineBreaks(definition.bytes(), expected))
-        queueFinding(findings,
-                     makeFinding(CheckId::outOfDate, 0, "Def.txt is out of date: animdef would now write it differently"));
+    }
+    if (!std::filesystem::is_regular_file(status))
+        return;
+    const std::string text = expected();
+    // A CR before each LF at most, and one byte more, which tells a longer file.
+    const std::size_t longest = text.size() + static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n'));
+    FileContents written;
+    if (readRegularFileStart(definition.path.string().c_str(), FileMode::text, longest + 1, written) != 0)
+        return;
+    if (!sameButForLineBreaks(written.bytes(), text))
+        queueFinding(findings, makeFinding(CheckId::outOfDate, 0,
+                                           definition.name + " is out of date: animdef would now write it differently"));
 }

@@ -5,6 +5,8 @@
 
 void queueFinding(FindingQueue& queue, Finding finding)
 {
+    if (queue.off[static_cast<std::size_t>(finding.check)])
+        return;
     const CheckFamily family = checkInfo(finding.check).family;
     finding.severity = queue.severities[static_cast<std::size_t>(finding.check)];
     if (!queue.fixes)

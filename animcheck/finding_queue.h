@@ -6,9 +6,13 @@
 #include "check_registry.h"
 #include "finding.h"
 
+#include <array>
 #include <cstddef>
 #include <functional>
 #include <vector>
+
+// For each check, by CheckId, whether it is off: its findings are dropped.
+using CheckSwitches = std::array<bool, checkCount>;
 
 // A finding queued, and the family of the check it comes from: at one
 // place, the findings of the list come first (in the order they were
@@ -23,6 +27,7 @@ struct FindingQueue {
     std::function<void(const Finding&)> sink; // takes each finding, in order
     CheckSeverities severities = defaultSeverities(); // each check's findings are of this severity
     bool fixes = true; // the findings carry their fixes; false: a check spares the work of making them
+    CheckSwitches off{}; // the checks whose findings are dropped, not queued
     std::vector<QueuedFinding> pending{};     // queued, not yet handed on
     std::size_t mostPending = 0;              // the most findings ever pending at once
 };
@@ -30,7 +35,8 @@ struct FindingQueue {
 // Queues `finding` after the pending ones at its place from a check of the
 // same family or an earlier one, of its check's severity in the queue's
 // `severities`, and without its fix unless the queue's findings carry
-// theirs: the one way every check reports.
+// theirs: the one way every check reports. A finding of a check that is
+// off is dropped.
 void queueFinding(FindingQueue& queue, Finding finding);
 
 // Hands on, in order, every pending finding that stands before `offset`:

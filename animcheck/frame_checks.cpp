@@ -2,10 +2,10 @@
 
 #include "missing_file_check.h"
 
-FrameChecks startFrameChecks(std::string_view text, const std::filesystem::path& folder)
+FrameChecks startFrameChecks(std::string_view text, const std::filesystem::path& folder, const UnusedFrames& unused)
 {
     FrameChecks checks{FrameFiles{folder}};
-    checks.unlisted = findUnlistedFrames(text, folder);
+    checks.unlisted = findUnlistedFrames(text, folder, unused);
     return checks;
 }
 

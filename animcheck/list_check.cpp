@@ -8,24 +8,31 @@
 #include "source_list_reader.h"
 #include "utf16_list.h"
 
-#include <system_error>
-
 void checkListText(std::string_view text, const CheckSettings& settings,
                    const std::function<void(const Finding&)>& sink)
 {
     // The compiler's table, read on past a stray frame, so that the walk
     // reports the whole list; without one it is the table animdef writes.
     const AnimTable table = readSourceList(text, true);
-    FindingQueue findings{sink, settings.severities, settings.fixes};
-    if (!settings.lookAtFiles || isUtf16Text(text)) {
+    FindingQueue findings{sink, settings.severities, settings.fixes, settings.off};
+    if (isUtf16Text(text)) {
         checkSourceList(text, table, findings);
         return;
     }
-    FrameChecks frames = startFrameChecks(text, settings.folder);
-    // What animdef would write is made only where there is a Def.txt to compare it with.
-    std::error_code noFile;
-    if (table.strayFrameLine == 0 && std::filesystem::is_regular_file(settings.folder / "Def.txt", noFile))
-        checkDefinitionFile(settings.folder, definitionFileText(table, text), findings);
-    checkSourceList(text, table, findings,
-                    [&](const ListedFrame& frame) { checkListedFrame(frames, frame, findings); });
+    if (table.strayFrameLine == 0 && (settings.lookAtFiles || settings.definitionNamed)) {
+        const DefinitionFile definition{settings.definition.empty() ? settings.folder / "Def.txt" : settings.definition,
+                                        settings.definitionName, settings.requireDefinition};
+        checkDefinitionFile(definition, [&] { return definitionFileText(table, text); }, findings);
+    }
+    if (!settings.lookAtFiles) {
+        checkSourceList(text, table, findings);
+        return;
+    }
+    FrameChecks frames = startFrameChecks(
+        text, settings.folder, unusedFramesOf(settings.unusedFrames, settings.unusedFramesFolder, settings.folder));
+    checkSourceList(text, table, findings, [&](const ListedFrame& frame) {
+        // Once the report cannot be written, no frame file is opened for it.
+        if (!settings.stopped || !settings.stopped())
+            checkListedFrame(frames, frame, findings);
+    });
 }

@@ -53,7 +53,7 @@ bool sameState(const ListState& before, const ListState& now)
 
 } // namespace
 
-int fixListFile(const std::string& path, Report& report, CheckedOutput& out, std::FILE* err)
+int fixListFile(const std::string& path, const CheckSwitches& off, Report& report, CheckedOutput& out, std::FILE* err)
 {
     std::error_code unknown;
     std::filesystem::file_status status = std::filesystem::status(path, unknown);
@@ -69,6 +69,7 @@ int fixListFile(const std::string& path, Report& report, CheckedOutput& out, std
     std::vector<Finding> fixable;
     CheckSettings listAlone;
     listAlone.lookAtFiles = false;
+    listAlone.off = off;
     checkListText(bytes, listAlone, [&](const Finding& finding) {
         if (!finding.fix.edits.empty())
             fixable.push_back(finding);

@@ -391,7 +391,8 @@ void forEachFrame(std::string_view text, OnFrame onFrame)
 
 } // namespace
 
-UnlistedFrames findUnlistedFrames(std::string_view text, const std::filesystem::path& folder)
+UnlistedFrames findUnlistedFrames(std::string_view text, const std::filesystem::path& folder,
+                                  const UnusedFrames& unused)
 {
     UnlistedSearch search{folder, {}, {}, 0, {}, {}};
     forEachFrame(text, [&](const ListedFrame& frame) { markNamed(search, frame.name); });
@@ -403,6 +404,9 @@ UnlistedFrames findUnlistedFrames(std::string_view text, const std::filesystem::
         findGapsInRuns(search.skipped, text, unlisted.findings);
 
     std::vector<Candidate>& left = search.candidates;
+    left.erase(std::remove_if(left.begin(), left.end(),
+                              [&](const Candidate& candidate) { return unusedOnPurpose(unused, candidate.name); }),
+               left.end());
     for (std::size_t begin = 0; begin < left.size();) {
         std::size_t end = begin;
         std::size_t place = left[begin].place;

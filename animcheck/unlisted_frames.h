@@ -5,6 +5,7 @@
 
 #include "finding_queue.h"
 #include "list_checks.h"
+#include "unused_frames.h"
 
 #include <cstddef>
 #include <filesystem>
@@ -30,8 +31,10 @@ struct UnlistedFrames {
 // number that no file holds, from a drawn number to a drawn one, gives a
 // warning at the second name, once for each such number no animation lists.
 // Each folder is listed once, and each of its files taken once; one that
-// cannot be listed holds no file.
-UnlistedFrames findUnlistedFrames(std::string_view text, const std::filesystem::path& folder);
+// cannot be listed holds no file. A file that `unused` says is unused on
+// purpose is not reported.
+UnlistedFrames findUnlistedFrames(std::string_view text, const std::filesystem::path& folder,
+                                  const UnusedFrames& unused = {});
 
 // Queues the findings found before that stand at the frame the walk has reached.
 void checkUnlistedFrames(UnlistedFrames& unlisted, const ListedFrame& frame, FindingQueue& findings);

@@ -35,11 +35,12 @@ void takeValue(const OptionTable& table, CommandLine& line, std::size_t index, s
     const std::string name = quotedText(option.name);
     if (value.empty()) {
         refuseCommandLine(line, "option " + name + " needs a " + std::string(option.valueName));
-    } else if (line.given[index]) {
+    } else if (line.given[index] && !option.repeats) {
         refuseCommandLine(line, "option " + name + " given twice");
     } else {
         line.given[index] = true;
         line.values[index] = value;
+        line.everyValue[index].emplace_back(value);
         if (std::string wrong = option.check ? option.check(value) : std::string(); !wrong.empty())
             refuseCommandLine(line, "option " + name + ": " + quotedText(value) + " " + wrong);
     }
@@ -52,6 +53,7 @@ CommandLine readCommandLine(const OptionTable& table, const std::vector<std::str
     CommandLine line;
     line.given.assign(table.options.size(), false);
     line.values.assign(table.options.size(), {});
+    line.everyValue.assign(table.options.size(), {});
     bool help = false, version = false, optionsEnded = false;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
@@ -106,6 +108,13 @@ const std::string& optionValue(const OptionTable& table, const CommandLine& line
     static const std::string none;
     std::size_t index = optionIndex(table, name);
     return index < line.values.size() ? line.values[index] : none;
+}
+
+const std::vector<std::string>& optionValues(const OptionTable& table, const CommandLine& line, std::string_view name)
+{
+    static const std::vector<std::string> none;
+    std::size_t index = optionIndex(table, name);
+    return index < line.everyValue.size() ? line.everyValue[index] : none;
 }
 
 int answerCommandLine(const OptionTable& table, const CommandLine& line, CheckedOutput& out, std::FILE* err)

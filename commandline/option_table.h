@@ -19,6 +19,7 @@ struct OptionSpec {
     std::string_view name;        // as typed: "--no-files", "-o"
     std::string_view valueName;   // what the next argument is, "page" for "-o PAGE"; empty for a flag
     ValueCheck check = nullptr;   // the check of its value; none when any value will do
+    bool repeats = false;         // it may be given more than once, each value kept
 };
 
 // What a program takes on its command line, and what it prints for --help
@@ -41,13 +42,14 @@ struct CommandLine {
     std::string error;                 // for usageError: the first one, e.g. unknown option "--bogus"
     std::vector<bool> given;           // for each option of the table, whether it was given
     std::vector<std::string> values;   // for each option of the table, its value; empty for a flag or one not given
+    std::vector<std::vector<std::string>> everyValue; // for each option of the table, each value given, in order
     std::vector<std::string> operands; // the operands, in order
 };
 
 // Reads `args` (the program's name left out) against `table`. Every
 // argument is read before the request is decided: any usage error (an
 // unknown option, an operand too many, an option without its value, with a
-// value twice or with a value its check refuses) makes it usageError
+// value twice unless it repeats, or with a value its check refuses) makes it usageError
 // whatever comes before or after it, and only then --help (or else
 // --version) makes it help (version). A flag may be given more than once.
 // An option that takes a value and begins with "--" also takes it joined by
@@ -64,7 +66,11 @@ void refuseCommandLine(CommandLine& line, std::string error);
 bool optionGiven(const OptionTable& table, const CommandLine& line, std::string_view name);
 
 // The value given to the option `name` of the table; empty when it was not given.
+// For an option that repeats, the last one.
 const std::string& optionValue(const OptionTable& table, const CommandLine& line, std::string_view name);
+
+// Every value given to the option `name` of the table, in order; none when it was not given.
+const std::vector<std::string>& optionValues(const OptionTable& table, const CommandLine& line, std::string_view name);
 
 // Answers a request other than run: the help text or "PROGRAM VERSION" on
 // `out` and 0, or the usage error ("PROGRAM: ERROR" then the usage line) on

@@ -28,7 +28,9 @@ from case_format import DIRECTORY, FIFO, VERSION, Help, hard_link, long_file, sy
 
 USAGE = b"usage: animcheck [--no-files] [--require-current] [--format=FORMAT] [--fix] [PATH]\n"
 HELP = Help(USAGE, [b"--no-files", b"--require-current", b"--format=FORMAT", b"gnu", b"json", b"github",
-                    b"--fix", b"--help", b"--version"])
+                    b"--fix", b"--check NAME=LEVEL", b"off", b"note", b"warning", b"error", b"--definition=PATH",
+                    b"--config=PATH", b"animcheck.toml", b"--no-config", b"--list-checks", b"--show-config",
+                    b"--help", b"--version"])
 
 
 # The first bytes of image files of a width and height: all that animcheck reads of them.
@@ -765,4 +767,258 @@ CASES += [
      "stdout": b'[\n{"file": "DefI.txt", "line": 2, "column": 1, "severity": "note", "check": "text-order", '
                b'"message": "frames \\"j2\\" to \\"j10\\" of animation \\"a\\" are now in numeric order"}\n]\n',
      "after": {"DefI.txt": b"#a 1\nj2\nj3\nj10\n"}},
+]
+
+
+# The settings: --check, the settings file animcheck.toml and --definition.
+# A list of two slips whose checks are re-graded: a missing frame file and
+# an animation with no frame.
+TWO_SLIPS = b"#a 1 gone.png\n#b 1\n"
+MISSING = (1, 6, b"frame file \"gone.png\" does not exist", "missing-file")
+EMPTY = (2, 1, b"animation \"b\" has no frame name after its header; its ANIM range is empty", "empty-animation")
+# The checks, as a usage error or a settings file's error lists them.
+CHECK_NAMES = (b"utf16-list, stray-frame, empty-header, nul-byte, duplicate-name, cut-number, number-range, "
+               b"missing-number, empty-animation, text-order, missing-file, unreadable-image, frame-size, "
+               b"unlisted-frames and out-of-date")
+
+
+def out_of_date(name):
+    return name + b" is out of date: animdef would now write it differently"
+
+
+def does_not_exist(name):
+    return name + b" does not exist: animdef has not written it"
+
+
+CASES += [
+    # --check NAME=LEVEL, repeated or as a comma list; the last one given for a check wins.
+    {"name": "check_sets_a_level",
+     "args": ["--check", "missing-file=error", "--check=empty-animation=note"],
+     "given": {"DefI.txt": TWO_SLIPS},
+     "status": 1,
+     "stdout": finding("DefI.txt", b"error", *MISSING) + finding("DefI.txt", b"note", *EMPTY)},
+    {"name": "check_off_in_a_comma_list",
+     "args": ["--check", "missing-file=off,empty-animation=note"],
+     "given": {"DefI.txt": TWO_SLIPS},
+     "status": 0,
+     "stdout": finding("DefI.txt", b"note", *EMPTY)},
+    {"name": "check_given_again_wins",
+     "args": ["--check", "missing-file=off", "--check", "missing-file=warning,empty-animation=off"],
+     "given": {"DefI.txt": TWO_SLIPS},
+     "status": 1,
+     "stdout": warnings("DefI.txt", MISSING)},
+    {"name": "check_of_an_unknown_name",
+     "args": ["--check", "missing-file=off,missing-files=off"], "given": {"DefI.txt": TWO_SLIPS},
+     "status": 2, "stdout": b"",
+     "stderr": usage_error(b'unknown check "missing-files"; the checks are ' + CHECK_NAMES)},
+    {"name": "check_of_an_unknown_level",
+     "args": ["--check", "missing-file=loud"], "given": {"DefI.txt": TWO_SLIPS},
+     "status": 2, "stdout": b"",
+     "stderr": usage_error(b'unknown level "loud" for check "missing-file"; the levels are off, note, warning and error')},
+    {"name": "check_without_a_level",
+     "args": ["--check", "missing-file"], "given": {"DefI.txt": TWO_SLIPS},
+     "status": 2, "stdout": b"",
+     "stderr": usage_error(b'option "--check" takes NAME=LEVEL, not "missing-file"')},
+
+    # animcheck.toml: the first one found from the list's folder up; --config names another, --no-config reads none.
+    {"name": "settings_file_found_above_the_list",
+     "args": ["game/sprites/DefI.txt"],
+     "given": {"game": DIRECTORY, "game/sprites": DIRECTORY, "game/sprites/DefI.txt": TWO_SLIPS,
+               "animcheck.toml": b'[checks]\nmissing-file = "error"\n',
+               "game/animcheck.toml": b'# the nearest\n[checks]\nmissing-file = "off"\nempty-animation = "note"\n'},
+     "status": 0,
+     "stdout": finding("game/sprites/DefI.txt", b"note", *EMPTY)},
+    {"name": "settings_file_in_the_list_folder",
+     "given": {"DefI.txt": TWO_SLIPS, "animcheck.toml": b'[checks]\nempty-animation = "off"\n'},
+     "status": 1,
+     "stdout": warnings("DefI.txt", MISSING)},
+    {"name": "settings_file_named",
+     "args": ["--config", "settings/strict.toml"],
+     "given": {"DefI.txt": TWO_SLIPS, "animcheck.toml": b'[checks]\nmissing-file = "off"\n',
+               "settings": DIRECTORY, "settings/strict.toml": b'[checks]\nempty-animation = "error"\n'},
+     "status": 1,
+     "stdout": warnings("DefI.txt", MISSING) + finding("DefI.txt", b"error", *EMPTY)},
+    {"name": "settings_file_ignored",
+     "args": ["--no-config"],
+     "given": {"DefI.txt": TWO_SLIPS, "animcheck.toml": b'this is no TOML'},
+     "status": 1,
+     "stdout": warnings("DefI.txt", MISSING, EMPTY)},
+    {"name": "command_line_wins_over_the_settings_file",
+     "args": ["--check=missing-file=note"],
+     "given": {"DefI.txt": TWO_SLIPS, "animcheck.toml": b'[checks]\nmissing-file = "off"\nempty-animation = "off"\n'},
+     "status": 0,
+     "stdout": finding("DefI.txt", b"note", *MISSING)},
+    {"name": "settings_file_named_that_cannot_be_read",
+     "args": ["--config", "settings/strict.toml"], "given": {"DefI.txt": TWO_SLIPS},
+     "status": 2, "stdout": b"",
+     "stderr": b'animcheck: cannot read "settings/strict.toml": No such file or directory\n'},
+    {"name": "settings_file_named_and_ignored",
+     "args": ["--config", "a.toml", "--no-config"], "given": {"DefI.txt": TWO_SLIPS},
+     "status": 2, "stdout": b"",
+     "stderr": usage_error(b'options "--config" and "--no-config" exclude each other')},
+]
+
+# A settings file that is wrong is an error at its place, whatever the list: status 2, nothing checked.
+WRONG_SETTINGS = [
+    ("that_is_no_toml", b'[checks\nmissing-file = "off"\n',
+     b"1:8: error: Error while parsing table header: expected ']', saw '\\n'"),
+    ("with_an_unknown_key", b'definition = "Def.txt"\nrequire_current = true\n',
+     b'2:1: error: unknown key "require_current"; the keys are definition, require-current, [checks] and [unlisted-frames]'),
+    ("with_an_unknown_check", b'[checks]\nframe_size = "off"\n',
+     b'2:1: error: unknown check "frame_size" in [checks]; the checks are ' + CHECK_NAMES),
+    ("with_an_unknown_level", b'[checks]\nframe-size = "silent"\n',
+     b'2:14: error: "checks.frame-size" must be one of the levels off, note, warning and error, as a string'),
+    ("with_a_level_that_is_no_string", b'[checks]\nframe-size = 0\n',
+     b'2:14: error: "checks.frame-size" must be one of the levels off, note, warning and error, as a string'),
+    ("with_a_flag_of_another_type", b'require-current = "yes"\n',
+     b'1:19: error: "require-current" must be true or false'),
+    ("with_a_definition_of_another_type", b'definition = ["Def.txt"]\n',
+     b'1:14: error: "definition" must name a file, as a string'),
+    ("with_checks_that_are_no_table", b'checks = "all"\n',
+     b'1:10: error: "checks" must be a table, [checks]'),
+    ("with_unused_frames_of_another_type", b'[unlisted-frames]\nunused = "*_old.png"\n',
+     b'2:10: error: "unlisted-frames.unused" must be an array of strings'),
+    ("with_an_unused_frame_of_another_type", b'[unlisted-frames]\nunused = ["a.png",\n    2]\n',
+     b'3:5: error: "unlisted-frames.unused" must be an array of strings'),
+    ("with_a_pattern_that_is_none", b'[unlisted-frames]\nunused = ["ui/menu-0[2-5.png"]\n',
+     b'2:11: error: pattern "ui/menu-0[2-5.png" has a "[" without its "]"'),
+    ("with_an_unknown_key_of_unlisted_frames", b'[unlisted-frames]\nused = []\n',
+     b'2:1: error: unknown key "unlisted-frames.used"; the one key of [unlisted-frames] is "unused"'),
+]
+CASES += [{"name": "settings_file_" + name,
+           "args": ["game/DefI.txt"],
+           "given": {"game": DIRECTORY, "game/DefI.txt": TWO_SLIPS, "animcheck.toml": text},
+           "status": 2, "stdout": b"", "stderr": b"animcheck.toml:" + error + b"\n"}
+          for name, text, error in WRONG_SETTINGS]
+CASES += [
+    {"name": "settings_file_named_that_is_wrong",
+     "args": ["--config", "strict.toml", "--no-files"],
+     "given": {"DefI.txt": TWO_SLIPS, "strict.toml": b'[checks]\nempty-animation = "loud"\n'},
+     "status": 2, "stdout": b"",
+     "stderr": b'strict.toml:2:19: error: "checks.empty-animation" must be one of the levels off, note, warning and error,'
+               b' as a string\n'},
+
+    # The definition file compared: the one --definition or the settings name, in every mode.
+    {"name": "definition_named_out_of_date",
+     "args": ["--definition", "out/Def.txt"],
+     "given": {"DefI.txt": b"#a 1\nx.png\n", "x.png": FRAME, "Def.txt": DEFINITION, "out": DIRECTORY,
+               "out/Def.txt": b"SPRITES 0\n\n"},
+     "text_files": ["Def.txt"],
+     "status": 0,
+     "stdout": finding("DefI.txt", b"note", 1, 1, out_of_date(b"out/Def.txt"), "out-of-date")},
+    {"name": "definition_named_up_to_date",
+     "args": ["--require-current", "--definition=out/Def.txt"],
+     "given": {"DefI.txt": b"#a 1\nx.png\n", "x.png": FRAME, "Def.txt": b"SPRITES 0\n\n", "out": DIRECTORY,
+               "out/Def.txt": DEFINITION},
+     "text_files": ["out/Def.txt"],
+     "status": 0, "stdout": b""},
+    {"name": "definition_named_with_no_files",
+     "args": ["--no-files", "--require-current", "--definition", "out/Def.txt"],
+     "given": {"DefI.txt": b"#a 1\nx.png\n", "out": DIRECTORY, "out/Def.txt": b"SPRITES 0\n\n"},
+     "status": 1,
+     "stdout": warnings("DefI.txt", (1, 1, out_of_date(b"out/Def.txt"), "out-of-date"))},
+    {"name": "definition_named_missing_with_require_current",
+     "args": ["--require-current", "--definition", "out/Def.txt"],
+     "given": {"DefI.txt": b"#a 1\nx.png\n", "x.png": FRAME, "Def.txt": DEFINITION},
+     "text_files": ["Def.txt"],
+     "status": 1,
+     "stdout": warnings("DefI.txt", (1, 1, does_not_exist(b"out/Def.txt"), "out-of-date"))},
+    {"name": "definition_named_missing_with_no_files",
+     "args": ["--no-files", "--require-current", "--definition", "out/Def.txt"],
+     "given": {"DefI.txt": b"#a 1\nx.png\n"},
+     "status": 1,
+     "stdout": warnings("DefI.txt", (1, 1, does_not_exist(b"out/Def.txt"), "out-of-date"))},
+    {"name": "definition_named_missing_is_no_finding_unless_required",
+     "args": ["--definition", "out/Def.txt"],
+     "given": {"DefI.txt": b"#a 1\nx.png\n", "x.png": FRAME},
+     "status": 0, "stdout": b""},
+    {"name": "definition_file_missing_with_require_current",
+     "args": ["--require-current"],
+     "given": {"DefI.txt": b"#a 1\nx.png\n", "x.png": FRAME},
+     "status": 1,
+     "stdout": warnings("DefI.txt", (1, 1, does_not_exist(b"Def.txt"), "out-of-date"))},
+    # A path of the settings file is shown in the system's form: with "\\" on Windows.
+    {"name": "definition_and_require_current_of_the_settings_file",
+     "given": {"DefI.txt": b"#a 1\nx.png\n", "x.png": FRAME, "Def.txt": DEFINITION,
+               "animcheck.toml": b'definition = "build/Def.txt"  # relative to this file\nrequire-current = true\n'},
+     "text_files": ["Def.txt"],
+     "status": 1,
+     "stdout": warnings("DefI.txt", (1, 1, does_not_exist(b"build/Def.txt"), "out-of-date")),
+     "posix_only": True},
+    {"name": "definition_of_the_settings_file_beside_it",
+     "args": ["game/DefI.txt"],
+     "given": {"game": DIRECTORY, "game/DefI.txt": b"#a 1\nx.png\n", "game/x.png": FRAME,
+               "game/animcheck.toml": b'definition = "out/Def.txt"\n[checks]\nout-of-date = "error"\n',
+               "game/out": DIRECTORY, "game/out/Def.txt": b"SPRITES 0\n\n"},
+     "status": 1,
+     "stdout": finding("game/DefI.txt", b"error", 1, 1, out_of_date(b"game/out/Def.txt"), "out-of-date"),
+     "posix_only": True},
+    {"name": "definition_named_wins_over_the_settings_file",
+     "args": ["--definition", "Def.txt"],
+     "given": {"DefI.txt": b"#a 1\nx.png\n", "x.png": FRAME, "Def.txt": b"SPRITES 0\n\n",
+               "animcheck.toml": b'definition = "build/Def.txt"\nrequire-current = true\n'},
+     "status": 1,
+     "stdout": warnings("DefI.txt", (1, 1, out_of_date(b"Def.txt"), "out-of-date"))},
+
+    # --list-checks and --show-config print, check nothing and exit.
+    {"name": "list_checks",
+     "args": ["--list-checks", "missing.txt"], "given": {},
+     "status": 0,
+     "stdout": Help(b"CHECK ", [b" LEVEL ", b" FIX ", b"\nutf16-list ", b" error ", b"\ntext-order ", b" fix ",
+                                b"a run of numbered frames in text order", b"\nmissing-file ", b" warning ",
+                                b"\nout-of-date ", b" note ", b"a Def.txt that animdef would now write differently\n"])},
+    {"name": "show_config",
+     "args": ["--show-config", "--check", "missing-file=error,frame-size=note", "game/DefI.txt"],
+     "given": {"game": DIRECTORY,
+               "animcheck.toml": b'require-current = true\n[checks]\nframe-size = "off"\nunlisted-frames = "note"\n'
+                                 b'[unlisted-frames]\nunused = ["ui/playmenu-0[2-5]?.png", "*_old.png"]\n'},
+     "status": 0,
+     "stdout": Help(b"# settings file: animcheck.toml\n",
+                    [b'definition = "game/Def.txt"  # default\n', b"\nrequire-current = true  # animcheck.toml\n",
+                     b"\n[checks]\n", b'\nutf16-list = "error"  # default\n',
+                     b'\nmissing-file = "error"  # command line\n', b'\nframe-size = "note"  # command line\n',
+                     b'\nunlisted-frames = "note"  # animcheck.toml\n',
+                     b'\nout-of-date = "warning"  # require-current, animcheck.toml\n',
+                     b'\n[unlisted-frames]\nunused = ["ui/playmenu-0[2-5]?.png", "*_old.png"]  # animcheck.toml\n']),
+     "posix_only": True},
+    {"name": "show_config_without_a_settings_file",
+     "args": ["--show-config", "--no-config", "--definition", "out/Def.txt", "--check=out-of-date=off"],
+     "given": {"animcheck.toml": b"no TOML"},
+     "status": 0,
+     "stdout": Help(b"# settings file: none\n",
+                    [b'definition = "out/Def.txt"  # command line\n', b"\nrequire-current = false  # default\n",
+                     b'\nout-of-date = "off"  # command line\n', b'\nunused = []  # default\n'])},
+]
+
+# Frames unused on purpose, named in the settings file by patterns relative to its folder, are not reported.
+CASES += [
+    {"name": "unused_frames_of_the_settings_file",
+     "given": {"DefI.txt": b"#walk 0.1\nhero/walk_0.png\nhero/walk_1.png\nhero/walk_3.png\n#idle 1 hero/idle_0.png\n"
+                           b"#run 1 hero/run_0.png hero/run_1.png\n#fall 1 hero/run_3.png\n",
+               "hero": DIRECTORY, **{f"hero/walk_{i}.png": FRAME for i in range(6)},
+               "hero/idle_0.png": FRAME, "hero/idle_1.png": FRAME, **{f"hero/run_{i}.png": FRAME for i in range(4)},
+               "animcheck.toml": b'[unlisted-frames]\nunused = ["hero/walk_[45].png", "*/idle_?.png", "run_2.png"]\n'},
+     "status": 1,
+     "stdout": warnings("DefI.txt",
+                        (4, 1, b"frame \"hero/walk_2.png\" is drawn but not listed", "unlisted-frames"),
+                        (6, 23, b"frame \"hero/run_2.png\" is drawn but not listed", "unlisted-frames"))},
+    {"name": "unused_frames_relative_to_the_settings_file",
+     "args": ["game/DefI.txt"],
+     "given": {"game": DIRECTORY, "game/art": DIRECTORY,
+               "game/DefI.txt": b"#pad 1\nart/f_08.png art/f_09.png\n#pp 1\nart/p0.gif art/p2.gif art/p0.gif\n",
+               "game/art/f_08.png": FRAME, "game/art/f_09.png": FRAME, "game/art/f_10.png": FRAME, "game/art/f_11.png": FRAME,
+               "game/art/p0.gif": gif(2, 2), "game/art/p1.gif": gif(2, 2), "game/art/p2.gif": gif(2, 2),
+               "animcheck.toml": b'[unlisted-frames]\nunused = ["game/art/f_1?.png", "art/p1.gif"]\n'},
+     "status": 1,
+     "stdout": warnings("game/DefI.txt", (4, 12, b"frame \"art/p1.gif\" is drawn but not listed", "unlisted-frames"))},
+]
+
+# A check that is off makes no fix: --fix mends only what the checks that are on report.
+CASES += [
+    {"name": "fix_of_a_check_that_is_off",
+     "args": ["--fix", "--no-files", "--check", "text-order=off"],
+     "given": {"DefI.txt": b"#w 0,5 x1 x10 x2\n"},
+     "status": 0,
+     "stdout": b"DefI.txt:1:4: fixed: \"0,5\" is now \"0.5\"\n",
+     "after": {"DefI.txt": b"#w 0.5 x1 x10 x2\n"}},
 ]

@@ -168,6 +168,36 @@ TEST(ReadCommandLine, TakesALongOptionsValueJoinedByAnEqualsSign)
     }
 }
 
+// A tool whose -D may be given again, each value kept.
+const OptionTable repeating{"tool", "usage: tool [-D NAME]... [-o PAGE]\n", "the help\n",
+                            {{"-D", "name", nullptr, true}, {"-o", "page"}}, 0};
+
+struct RepeatsCase {
+    std::vector<std::string> args;
+    std::string error;
+    std::vector<std::string> values; // of -D, in order
+};
+
+TEST(ReadCommandLine, KeepsEveryValueOfAnOptionThatRepeats)
+{
+    const RepeatsCase cases[] = {
+        {{}, "", {}},
+        {{"-D", "a"}, "", {"a"}},
+        {{"-D", "a", "-o", "p", "-D", "b", "-D", "a"}, "", {"a", "b", "a"}},
+        {{"-D", "a", "-D"}, "option \"-D\" needs a name", {"a"}},
+        {{"-D", "a", "-D", ""}, "option \"-D\" needs a name", {"a"}},
+        {{"-o", "p", "-D", "a", "-o", "q"}, "option \"-o\" given twice", {"a"}},
+    };
+    for (const RepeatsCase& c : cases) {
+        CommandLine line = readCommandLine(repeating, c.args);
+        EXPECT_EQ(line.error, c.error) << c.args.size();
+        EXPECT_EQ(optionValues(repeating, line, "-D"), c.values) << c.args.size();
+        EXPECT_EQ(optionGiven(repeating, line, "-D"), !c.values.empty()) << c.args.size();
+        EXPECT_EQ(optionValue(repeating, line, "-D"), c.values.empty() ? "" : c.values.back()) << c.args.size();
+    }
+    EXPECT_TRUE(optionValues(table, readCommandLine(table, {"-o", "p"}), "--quiet").empty());
+}
+
 struct AnswerCase {
     std::vector<std::string> args;
     int status;
