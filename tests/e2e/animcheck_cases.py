@@ -778,8 +778,8 @@ MISSING = (1, 6, b"frame file \"gone.png\" does not exist", "missing-file")
 EMPTY = (2, 1, b"animation \"b\" has no frame name after its header; its ANIM range is empty", "empty-animation")
 # The checks, as a usage error or a settings file's error lists them.
 CHECK_NAMES = (b"utf16-list, stray-frame, empty-header, nul-byte, duplicate-name, cut-number, number-range, "
-               b"missing-number, empty-animation, text-order, missing-file, unreadable-image, frame-size, "
-               b"unlisted-frames and out-of-date")
+               b"missing-number, empty-animation, text-order, missing-header, missing-file, unreadable-image, "
+               b"frame-size, unlisted-frames, gap-in-run and out-of-date")
 
 
 def out_of_date(name):
@@ -998,10 +998,10 @@ CASES += [
                "hero": DIRECTORY, **{f"hero/walk_{i}.png": FRAME for i in range(6)},
                "hero/idle_0.png": FRAME, "hero/idle_1.png": FRAME, **{f"hero/run_{i}.png": FRAME for i in range(4)},
                "animcheck.toml": b'[unlisted-frames]\nunused = ["hero/walk_[45].png", "*/idle_?.png", "run_2.png"]\n'},
-     "status": 1,
-     "stdout": warnings("DefI.txt",
-                        (4, 1, b"frame \"hero/walk_2.png\" is drawn but not listed", "unlisted-frames"),
-                        (6, 23, b"frame \"hero/run_2.png\" is drawn but not listed", "unlisted-frames"))},
+     "status": 0,
+     "stdout": notes("DefI.txt",
+                     (4, 1, b"frame \"hero/walk_2.png\" is drawn but not listed", "unlisted-frames"),
+                     (6, 23, b"frame \"hero/run_2.png\" is drawn but not listed", "unlisted-frames"))},
     {"name": "unused_frames_relative_to_the_settings_file",
      "args": ["game/DefI.txt"],
      "given": {"game": DIRECTORY, "game/art": DIRECTORY,
@@ -1009,8 +1009,8 @@ CASES += [
                "game/art/f_08.png": FRAME, "game/art/f_09.png": FRAME, "game/art/f_10.png": FRAME, "game/art/f_11.png": FRAME,
                "game/art/p0.gif": gif(2, 2), "game/art/p1.gif": gif(2, 2), "game/art/p2.gif": gif(2, 2),
                "animcheck.toml": b'[unlisted-frames]\nunused = ["game/art/f_1?.png", "art/p1.gif"]\n'},
-     "status": 1,
-     "stdout": warnings("game/DefI.txt", (4, 12, b"frame \"art/p1.gif\" is drawn but not listed", "unlisted-frames"))},
+     "status": 0,
+     "stdout": notes("game/DefI.txt", (4, 12, b"frame \"art/p1.gif\" is drawn but not listed", "unlisted-frames"))},
 ]
 
 # A check that is off makes no fix: --fix mends only what the checks that are on report.

@@ -137,8 +137,8 @@ TEST(CheckOption, ReadsEachNameAndLevelOrTellsWhatIsWrong)
         {"frame-size", {"option \"--check\" takes NAME=LEVEL, not \"frame-size\""}},
         {"frame-size=", {"unknown level \"\" for check \"frame-size\"; the levels are off, note, warning and error"}},
         {"=off", {"unknown check \"\"; the checks are utf16-list, stray-frame, empty-header, nul-byte, duplicate-name, "
-                  "cut-number, number-range, missing-number, empty-animation, text-order, missing-file, "
-                  "unreadable-image, frame-size, unlisted-frames and out-of-date"}},
+                  "cut-number, number-range, missing-number, empty-animation, text-order, missing-header, "
+                  "missing-file, unreadable-image, frame-size, unlisted-frames, gap-in-run and out-of-date"}},
     };
     for (const CheckOptionCase& c : cases) {
         std::vector<std::pair<CheckId, CheckLevel>> levels;
