@@ -7,6 +7,7 @@
 #include "finding.h"
 #include "list_check.h"
 #include "list_file_fix.h"
+#include "native_path.h"
 #include "option_table.h"
 #include "program_run.h"
 #include "printable_text.h"
@@ -62,7 +63,7 @@ struct CheckOptions {
 bool fixableFile(const std::string& path)
 {
     std::error_code error;
-    std::filesystem::file_status status = std::filesystem::status(path, error);
+    std::filesystem::file_status status = std::filesystem::status(nativePath(path), error);
     if (!std::filesystem::exists(status) || std::filesystem::is_directory(status))
         return true;
     return std::filesystem::is_regular_file(status) && !reachedAmongDevices(path);
@@ -104,7 +105,7 @@ int checkList(const std::vector<std::string>& args, CheckOptions& options, Check
         return 2;
     }
     const std::string_view text = source.bytes();
-    CheckSettings settings{!options.noFiles, std::filesystem::path(options.path).parent_path()};
+    CheckSettings settings{!options.noFiles, nativePath(options.path).parent_path()};
     // What remains to mend is reported; --fix has made what it could.
     settings.fixes = false;
     if (options.requireCurrent)

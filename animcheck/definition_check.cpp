@@ -1,6 +1,7 @@
 #include "definition_check.h"
 
 #include "file_contents.h"
+#include "native_path.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -23,7 +24,7 @@ void checkDefinitionFile(const std::filesystem::path& folder, std::string_view e
     // A CR before each LF at most, and one byte more, which tells a longer file.
     const std::size_t longest = expected.size() + static_cast<std::size_t>(std::count(expected.begin(), expected.end(), '\n'));
     FileContents definition;
-    if (readRegularFileStart((folder / "Def.txt").string().c_str(), FileMode::text, longest + 1, definition) != 0)
+    if (readRegularFileStart(nameFromPath(folder / "Def.txt").c_str(), FileMode::text, longest + 1, definition) != 0)
         return;
     if (!sameButForLineBreaks(definition.bytes(), expected))
         queueFinding(findings,
