@@ -47,9 +47,8 @@ TABLES = {"animdef": animdef_cases, "framelist": framelist_cases, "animcheck": a
 WINDOWS_PAUSE_PROMPT = b"Press any key to continue... "
 TIMEOUT_SECONDS = 60
 # Where each case's files lie under its temporary folder, and whether the
-# arguments that name them are given as absolute paths, and the locale the
-# runner gives the programs (wine reads the names of files in its codeset).
-LAYOUT = {"prefix": None, "absolute": False, "locale": None}
+# arguments that name them are given as absolute paths.
+LAYOUT = {"prefix": None, "absolute": False}
 
 
 def all_cases():
@@ -293,19 +292,27 @@ def run_program(program, args, folder, stdin, case, windows):
         return status, without_folder(stdout, folder, windows), without_folder(stderr, folder, windows)
 
 
-def environment_for(case):
+def wine_locale(case, windows):
+    """The locale that wine needs to read the case's names, its folder's
+    and its arguments', in the codeset they are written in: C.UTF-8 when
+    one of them goes beyond ASCII; none otherwise."""
+    names = [LAYOUT["prefix"] or "", *case.get("args", []), *case.get("given", {})]
+    return "C.UTF-8" if windows and not all(name.isascii() for name in names) else None
+
+
+def environment_for(case, windows):
     """The runner's environment, its locale pinned to C, then the case's
-    `env`, where None removes a variable; in a layout that gives wine a
-    locale of its own, LC_ALL is that locale over the case's (Windows
+    `env`, where None removes a variable; where wine needs a locale to read
+    the names (wine_locale), LC_ALL is that locale over the case's (Windows
     programs read no locale variable)."""
     environment = {**os.environ, "LC_ALL": "C", **case.get("env", {})}
-    if LAYOUT["locale"]:
-        environment["LC_ALL"] = LAYOUT["locale"]
+    if wine_locale(case, windows):
+        environment["LC_ALL"] = wine_locale(case, windows)
     return {name: value for name, value in environment.items() if value is not None}
 
 
 def run_prepared_program(program, folder, stdin, case, windows):
-    options = {"cwd": folder, "env": environment_for(case), "umask": case.get("umask", -1)}
+    options = {"cwd": folder, "env": environment_for(case, windows), "umask": case.get("umask", -1)}
     if switches_user(case):
         account = pwd.getpwnam(case["user"])
         options.update(user=account.pw_uid, group=account.pw_gid, extra_groups=[])
@@ -541,8 +548,6 @@ def main():
     programs = {tool: getattr(options, tool) for tool in TABLES}
     PROGRAMS.update({tool: launcher + [str(Path(path).resolve())] for tool, path in programs.items() if path})
     LAYOUT["prefix"] = options.folder_prefix
-    if options.windows and options.folder_prefix:
-        LAYOUT["locale"] = "C.UTF-8"
     failures = runs = 0
     chosen = [key for key in options.cases or cases if not (options.windows and cases[key][1].get("posix_only"))]
     for key in chosen:
@@ -553,7 +558,7 @@ def main():
         if "memory_limit" in case and built_with_address_sanitizer(program):
             print("skip " + key + " (a memory limit, and a program built with AddressSanitizer)")
             continue
-        if "memory_limit" in case and LAYOUT["locale"]:
+        if "memory_limit" in case and wine_locale(case, options.windows):
             print("skip " + key + " (a memory limit, under which wine does not start in a UTF-8 locale)")
             continue
         # framelist makes frame names of its arguments; a case run as another user has only its own folder.
