@@ -1,11 +1,13 @@
 #include "unlisted_frames.h"
 
+#include "frame_name_path.h"
 #include "list_checks.h"
 #include "numbered_name.h"
 #include "printable_text.h"
 #include "source_walk.h"
 
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <system_error>
 #include <unordered_map>
@@ -48,7 +50,10 @@ FolderFrames listFolder(const std::filesystem::path& folder)
         std::error_code notRegular;
         if (!it->is_regular_file(notRegular))
             continue;
-        std::string name = it->path().filename().string();
+        std::optional<std::string> named = frameNameOfPath(it->path().filename());
+        if (!named)
+            continue;
+        std::string name = std::move(*named);
         NumberedName cut = cutNumberedName(name);
         if (cut.digits.empty())
             continue;
@@ -188,7 +193,7 @@ void openRun(UnlistedSearch& search, const ListedFrame& frame, const NumberedNam
     std::string folderPart(cut.prefix.substr(0, folderEnd));
     auto [entry, isNew] = search.folders.try_emplace(folderPart);
     if (isNew) {
-        std::filesystem::path folder = search.folder / folderPart;
+        std::filesystem::path folder = search.folder / pathOfFrameName(folderPart);
         entry->second = listFolder(folder.empty() ? std::filesystem::path(".") : folder);
     }
     const FolderFrames& files = entry->second;

@@ -7,6 +7,7 @@
 #include "failure_message.h"
 #include "file_contents.h"
 #include "frame_file_check.h"
+#include "frame_name_path.h"
 #include "frame_path.h"
 #include "frame_url.h"
 #include "native_path.h"
@@ -101,7 +102,7 @@ std::vector<PageFrame> lookUpFrames(const Definition& definition, const std::str
             writeMessage(err, diagnosticLine(printableText(definitionName), frame.line, 1, Severity::warning, name.warning));
             anyMissing = true;
         }
-        frames.push_back({frame.name, name.url, name.warning.empty()});
+        frames.push_back({textOfFrameName(frame.name), name.url, name.warning.empty()});
     }
     return frames;
 }
