@@ -59,6 +59,14 @@ CASES = [
      "env": {"LC_ALL": "C.UTF-8"},   # under wine: Unix file names in UTF-8, the ANSI code page Windows-1252
      "status": 0, "page": "Def.html",
      "page_holds": [b'ros/marche_0.png","h%C3%A9ros/marche_0.png",1],\n']},
+    # Its caption is UTF-8 text too: on Windows the name read in the ANSI code page.
+    {"name": "non_ascii_name_shown_in_utf8",
+     "given": {"Def.txt": b"SPRITES 1\n\nh\xc3\xa9ros/\xc5\x92uvre_0.png\n\nANIM oeuvre 0 0 0.100000\n",
+               "h\u00e9ros/\u0152uvre_0.png": b"png"},
+     "given_on_windows": {"Def.txt": b"SPRITES 1\r\n\r\nh\xe9ros/\x8cuvre_0.png\r\n\r\nANIM oeuvre 0 0 0.100000\r\n"},
+     "env": {"LC_ALL": "C.UTF-8"},
+     "status": 0, "page": "Def.html",
+     "page_holds": [b'\n["h\xc3\xa9ros/\xc5\x92uvre_0.png","h%C3%A9ros/%C5%92uvre_0.png",1],\n']},
     {"name": "crlf_definition_read_alike",
      "given": {"Def.txt": WALK.replace(b"\n", b"\r\n"), **WALK_FRAMES},
      "status": 0, "page": "Def.html",

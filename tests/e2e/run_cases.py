@@ -469,7 +469,7 @@ def check_list_written(definition, folder, source_list, windows):
 
 def run_animcheck(case, program, windows):
     args, stdout, stderr = case.get("args", []), case["stdout"], case.get("stderr", b"")
-    given = dict(case["given"])
+    given = {**case["given"], **case.get("given_on_windows", {})} if windows else dict(case["given"])
     if windows:
         for name in case.get("text_files", []):
             given[name] = windows_form(given[name])
