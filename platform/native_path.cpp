@@ -170,11 +170,12 @@ std::wstring wideForm(std::string_view name)
 std::wstring wideName(std::string_view name)
 {
     std::wstring wide = wideForm(name);
-    if (wide.size() < 260 - 12 - 1)
+    // A relative name counts by the full path it stands for.
+    DWORD size = wide.empty() ? 0 : GetFullPathNameW(wide.c_str(), 0, nullptr, nullptr);
+    if (size < 260 - 12)
         return wide;
-    DWORD size = GetFullPathNameW(wide.c_str(), 0, nullptr, nullptr);
     std::wstring full(size, L'\0');
-    if (size == 0 || GetFullPathNameW(wide.c_str(), size, full.data(), nullptr) + 1 != size)
+    if (GetFullPathNameW(wide.c_str(), size, full.data(), nullptr) + 1 != size)
         return wide;
     full.resize(size - 1);
     std::u16string form = extendedLengthForm(std::u16string(full.begin(), full.end()));

@@ -8,7 +8,8 @@
 
 // The wide name that the wide API opens for the program's name `name`: its
 // UTF-16 form (a name that is no UTF-8 read in the ANSI code page), made
-// full and put in the "\\?\" form when it is MAX_PATH characters or more.
+// full and put in the "\\?\" form when its full path is too long for the
+// plain form (extendedLengthForm); as it is when it cannot be made full.
 std::wstring wideName(std::string_view name);
 
 #endif
