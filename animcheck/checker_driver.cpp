@@ -12,6 +12,7 @@
 #include "finding.h"
 #include "list_check.h"
 #include "list_file_fix.h"
+#include "native_path.h"
 #include "option_table.h"
 #include "program_run.h"
 #include "printable_text.h"
@@ -100,7 +101,7 @@ struct CheckOptions {
 bool fixableFile(const std::string& path)
 {
     std::error_code error;
-    std::filesystem::file_status status = std::filesystem::status(path, error);
+    std::filesystem::file_status status = std::filesystem::status(nativePath(path), error);
     if (!std::filesystem::exists(status) || std::filesystem::is_directory(status))
         return true;
     return std::filesystem::is_regular_file(status) && !reachedAmongDevices(path);
@@ -139,7 +140,7 @@ int readOptions(const std::vector<std::string>& args, CheckOptions& options, Che
 // read or is wrong, said on `err`.
 int readSettings(const CheckOptions& options, SettingsInForce& settings, std::FILE* err)
 {
-    const std::filesystem::path listFolder = std::filesystem::path(options.path).parent_path();
+    const std::filesystem::path listFolder = nativePath(options.path).parent_path();
     settings = defaultSettings(listFolder);
     std::optional<std::filesystem::path> config;
     if (!options.config.empty())
@@ -196,7 +197,7 @@ int checkList(const std::vector<std::string>& args, CheckOptions& options, Check
         return 0;
     }
 
-    CheckSettings settings = checkSettingsOf(inForce, std::filesystem::path(options.path).parent_path(), options.noFiles);
+    CheckSettings settings = checkSettingsOf(inForce, nativePath(options.path).parent_path(), options.noFiles);
     // What remains to mend is reported; --fix has made what it could.
     settings.fixes = false;
     settings.stopped = [&out] { return out.error != 0; };

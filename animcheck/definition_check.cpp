@@ -1,6 +1,7 @@
 #include "definition_check.h"
 
 #include "file_contents.h"
+#include "native_path.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -36,7 +37,7 @@ void checkDefinitionFile(const DefinitionFile& definition, const std::function<s
     // A CR before each LF at most, and one byte more, which tells a longer file.
     const std::size_t longest = text.size() + static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n'));
     FileContents written;
-    if (readRegularFileStart(definition.path.string().c_str(), FileMode::text, longest + 1, written) != 0)
+    if (readRegularFileStart(nameFromPath(definition.path).c_str(), FileMode::text, longest + 1, written) != 0)
         return;
     if (!sameButForLineBreaks(written.bytes(), text))
         queueFinding(findings, makeFinding(CheckId::outOfDate, 0,

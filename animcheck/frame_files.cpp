@@ -1,6 +1,7 @@
 #include "frame_files.h"
 
 #include "frame_file_check.h"
+#include "frame_name_path.h"
 
 const FrameFile& lookUpFrameFile(FrameFiles& files, std::string_view name)
 {
@@ -9,7 +10,7 @@ const FrameFile& lookUpFrameFile(FrameFiles& files, std::string_view name)
         return known->second;
     if (files.known.size() >= FrameFiles::mostRemembered)
         files.known.clear();
-    const std::filesystem::path path = files.folder / std::string(name);
+    const std::filesystem::path path = files.folder / pathOfFrameName(name);
     FrameFile file{frameFileWarning(name, path), imageFormatOf(name)};
     if (file.warning.empty() && file.format != ImageFormat::none)
         file.size = imageFileSize(file.format, path);

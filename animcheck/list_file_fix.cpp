@@ -6,6 +6,7 @@
 #include "file_stamp.h"
 #include "fix_edits.h"
 #include "list_check.h"
+#include "native_path.h"
 #include "open_file.h"
 #include "replace_file.h"
 
@@ -56,7 +57,7 @@ bool sameState(const ListState& before, const ListState& now)
 int fixListFile(const std::string& path, const CheckSwitches& off, Report& report, CheckedOutput& out, std::FILE* err)
 {
     std::error_code unknown;
-    std::filesystem::file_status status = std::filesystem::status(path, unknown);
+    std::filesystem::file_status status = std::filesystem::status(nativePath(path), unknown);
     if (unknown || status.type() == std::filesystem::file_type::directory)
         return -1;
     if (status.type() != std::filesystem::file_type::regular)

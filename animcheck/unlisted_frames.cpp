@@ -1,5 +1,6 @@
 #include "unlisted_frames.h"
 
+#include "frame_name_path.h"
 #include "gap_in_run.h"
 #include "list_checks.h"
 #include "numbered_name.h"
@@ -7,6 +8,7 @@
 #include "source_walk.h"
 
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <system_error>
 #include <unordered_map>
@@ -73,7 +75,10 @@ FolderFrames listFolder(const std::filesystem::path& folder)
         std::error_code notRegular;
         if (!it->is_regular_file(notRegular))
             continue;
-        std::string name = it->path().filename().string();
+        std::optional<std::string> named = frameNameOfPath(it->path().filename());
+        if (!named)
+            continue;
+        std::string name = std::move(*named);
         NumberedName cut = cutNumberedName(name);
         if (cut.digits.empty())
             continue;
@@ -165,7 +170,7 @@ FolderFrames& folderOf(UnlistedSearch& search, const NumberedName& cut, std::siz
     std::string folderPart(cut.prefix.substr(0, folderEnd));
     auto [entry, isNew] = search.folders.try_emplace(folderPart);
     if (isNew) {
-        std::filesystem::path folder = search.folder / folderPart;
+        std::filesystem::path folder = search.folder / pathOfFrameName(folderPart);
         entry->second = listFolder(folder.empty() ? std::filesystem::path(".") : folder);
     }
     return entry->second;

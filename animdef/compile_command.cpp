@@ -4,6 +4,7 @@
 #include "compiler_driver.h"
 #include "diagnostic_line.h"
 #include "failure_message.h"
+#include "native_path.h"
 #include "option_table.h"
 #include "printable_text.h"
 #include "program_run.h"
@@ -42,7 +43,7 @@ struct Options {
 // The definition file beside the list at `list`.
 std::string definitionBeside(const std::string& list)
 {
-    return (std::filesystem::path(list).parent_path() / "Def.txt").string();
+    return nameFromPath(nativePath(list).parent_path() / "Def.txt");
 }
 
 // The message of a failed compilation of `options`' files.

@@ -5,6 +5,7 @@
 #include "file_identity.h"
 #include "file_stamp.h"
 #include "messages.h"
+#include "native_path.h"
 #include "open_file.h"
 #include "replace_file.h"
 #include "source_list_reader.h"
@@ -124,7 +125,7 @@ CompileOutcome compile(const std::string& listPath, const std::string& definitio
     if (leadToOneFile(listPath, definitionPath))
         return failed(CompileFailure::listIsDefinition);
     errno = 0;
-    OpenFile file{std::fopen(listPath.c_str(), "r")};
+    OpenFile file{openNamedFile(listPath.c_str(), "r")};
     if (!file.stream)
         return failed(CompileFailure::listUnreadable, errno);
     OpenList list{file.stream, stampOf(file.stream), blocksOf(file.stream)};

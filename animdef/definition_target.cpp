@@ -2,6 +2,7 @@
 
 #include "definition_reader.h"
 #include "file_contents.h"
+#include "native_path.h"
 
 #include <cerrno>
 #include <filesystem>
@@ -11,7 +12,7 @@ DefinitionTarget definitionTarget(const std::string& path, int& error)
 {
     error = 0;
     std::error_code statusError;
-    if (!std::filesystem::is_regular_file(std::filesystem::status(path, statusError)))
+    if (!std::filesystem::is_regular_file(std::filesystem::status(nativePath(path), statusError)))
         return DefinitionTarget::replaceable;
     FileContents head;
     int reason = readRegularFileStart(path.c_str(), FileMode::binary, definitionHeadReach, head);

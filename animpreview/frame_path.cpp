@@ -1,5 +1,6 @@
 #include "frame_path.h"
 
+#include "frame_name_path.h"
 #include "utf8_path.h"
 
 namespace fs = std::filesystem;
@@ -20,7 +21,7 @@ fs::path normalFolder(const fs::path& folder)
 std::string framePathFromPage(std::string_view name, const fs::path& definitionFolder,
                               const fs::path& pageFolder)
 {
-    fs::path frame{std::string(name)};
+    fs::path frame = pathOfFrameName(name);
     fs::path from = normalFolder(definitionFolder);
     fs::path to = normalFolder(pageFolder);
     if (frame.is_absolute() || from == to)

@@ -3,6 +3,7 @@
 #include "failure_message.h"
 #include "file_contents.h"
 #include "file_identity.h"
+#include "native_path.h"
 #include "preview_page.h"
 #include "printable_text.h"
 
@@ -23,7 +24,7 @@ std::string pageTargetProblem(const std::string& page, const std::string& defini
         return "the page " + quotedText(page) + " would replace the definition file";
 
     std::error_code error;
-    fs::file_status status = fs::status(page, error);
+    fs::file_status status = fs::status(nativePath(page), error);
     if (!fs::exists(status) || fs::is_directory(status))
         return {};
     std::string notOurs = "cannot write " + quotedText(page) + ": it is not a page that animpreview wrote";

@@ -7,8 +7,10 @@
 #include "failure_message.h"
 #include "file_contents.h"
 #include "frame_file_check.h"
+#include "frame_name_path.h"
 #include "frame_path.h"
 #include "frame_url.h"
+#include "native_path.h"
 #include "option_table.h"
 #include "program_run.h"
 #include "page_target.h"
@@ -65,7 +67,7 @@ int failure(std::FILE* err, const std::string& message)
 bool isSpecialFile(const std::string& path)
 {
     std::error_code error;
-    fs::file_status status = fs::status(path, error);
+    fs::file_status status = fs::status(nativePath(path), error);
     return fs::exists(status)
         && ((!fs::is_regular_file(status) && !fs::is_directory(status)) || reachedAmongDevices(path));
 }
@@ -77,7 +79,7 @@ std::vector<PageFrame> lookUpFrames(const Definition& definition, const std::str
                                     const fs::path& pagePath, std::FILE* err, bool& anyMissing)
 {
     std::error_code noPath;
-    fs::path definitionPath{definitionName};
+    fs::path definitionPath = nativePath(definitionName);
     fs::path definitionFolder = fs::absolute(definitionPath, noPath).parent_path();
     fs::path pageFolder = fs::absolute(pagePath, noPath).parent_path();
     // Each name's address and warning, made once however often it stands.
@@ -100,7 +102,7 @@ std::vector<PageFrame> lookUpFrames(const Definition& definition, const std::str
             writeMessage(err, diagnosticLine(printableText(definitionName), frame.line, 1, Severity::warning, name.warning));
             anyMissing = true;
         }
-        frames.push_back({frame.name, name.url, name.warning.empty()});
+        frames.push_back({textOfFrameName(frame.name), name.url, name.warning.empty()});
     }
     return frames;
 }
@@ -133,9 +135,10 @@ int preview(const std::vector<std::string>& args, Options& options, CheckedOutpu
         return 2;
     }
 
-    fs::path pagePath = options.page.empty() ? fs::path(options.definition).replace_extension(".html")
-                                             : fs::path(options.page);
-    std::string targetProblem = pageTargetProblem(pagePath.string(), options.definition);
+    fs::path pagePath = options.page.empty() ? nativePath(options.definition).replace_extension(".html")
+                                             : nativePath(options.page);
+    const std::string pageName = nameFromPath(pagePath);
+    std::string targetProblem = pageTargetProblem(pageName, options.definition);
     if (!targetProblem.empty())
         return failure(err, targetProblem);
 
@@ -144,7 +147,7 @@ int preview(const std::vector<std::string>& args, Options& options, CheckedOutpu
     content.animations = std::move(definition.animations);
     bool anyMissing = false;
     content.frames = lookUpFrames(definition, options.definition, pagePath, err, anyMissing);
-    if (int writeError = replaceFileWith(pagePath.string(), [&](std::FILE* stream) {
+    if (int writeError = replaceFileWith(pageName, [&](std::FILE* stream) {
             try {
                 writePreviewPage(stream, content);
             } catch (const std::bad_alloc&) {
@@ -154,7 +157,7 @@ int preview(const std::vector<std::string>& args, Options& options, CheckedOutpu
             return true;
         });
         writeError != 0) {
-        writeMessage(err, cannotMessage(programName, "write", pagePath.string(), writeError));
+        writeMessage(err, cannotMessage(programName, "write", pageName, writeError));
         return 2;
     }
     return anyMissing ? 1 : 0;

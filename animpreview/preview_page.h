@@ -14,7 +14,7 @@ inline constexpr std::string_view pageMark = "<meta name=\"generator\" content=\
 
 // A frame as the page shows it.
 struct PageFrame {
-    std::string name;    // as written in the definition file
+    std::string name;    // as written in the definition file, read as text (textOfFrameName)
     std::string url;     // the address the page loads it from
     bool found = true;   // false: the file was not found; shown as missing from the start
 };

@@ -1,6 +1,7 @@
 #include "image_size.h"
 
 #include "file_contents.h"
+#include "native_path.h"
 #include "open_file.h"
 
 #include <array>
@@ -182,7 +183,7 @@ ImageSize readImageSize(ImageFormat format, const ImageBytes& read)
 ImageSize imageFileSize(ImageFormat format, const std::filesystem::path& file)
 {
     // Never left waiting: a FIFO put where the frame was is no image.
-    OpenFile image{openRegularFile(file.string().c_str(), FileMode::binary)};
+    OpenFile image{openRegularFile(nameFromPath(file).c_str(), FileMode::binary)};
     if (!image.stream)
         return {};
     // Unbuffered: a header costs a read of its bytes, and no look-up of the file's block size.

@@ -1,5 +1,8 @@
 #include "device_path.h"
 
+#include "native_path.h"
+#include "utf8_path.h"
+
 #include <filesystem>
 #include <system_error>
 
@@ -7,10 +10,10 @@ namespace fs = std::filesystem;
 
 bool reachedAmongDevices(const std::string& given)
 {
-    fs::path path(given);
+    fs::path path = nativePath(given);
     std::error_code error;
     for (int hop = 0; hop < 40; ++hop) {
-        const std::string absolute = fs::absolute(path, error).lexically_normal().generic_string();
+        const std::string absolute = utf8FromPath(fs::absolute(path, error).lexically_normal());
         if (absolute.rfind("/dev/", 0) == 0 || absolute.rfind("/proc/", 0) == 0)
             return true;
         if (!fs::is_symlink(fs::symlink_status(path, error)))

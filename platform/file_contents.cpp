@@ -1,5 +1,7 @@
 #include "file_contents.h"
 
+#include "native_path.h"
+
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -17,7 +19,7 @@ void giveRoom(char* memory, std::size_t) { std::free(memory); }
 // Nothing here waits on opening.
 std::FILE* openRegular(const char* path, const char* mode)
 {
-    std::FILE* in = std::fopen(path, mode);
+    std::FILE* in = openNamedFile(path, mode);
     struct _stat64 status;
     if (in && (_fstat64(_fileno(in), &status) != 0 || (status.st_mode & _S_IFMT) != _S_IFREG)) {
         std::fclose(in);
@@ -160,7 +162,7 @@ int readWholeFile(const char* path, FileMode mode, FileContents& contents)
 {
     release(contents);
     errno = 0;
-    std::FILE* in = std::fopen(path, openingMode(mode));
+    std::FILE* in = openNamedFile(path, openingMode(mode));
     if (!in)
         return errno ? errno : ENOENT;
     return load(in, static_cast<std::size_t>(-1), contents);

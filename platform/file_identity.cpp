@@ -4,6 +4,8 @@
 
 #ifdef _WIN32
 
+#include "wide_name.h"
+
 #include <windows.h>
 
 namespace {
@@ -29,7 +31,7 @@ int errnoOf(DWORD error)
 bool fileIdentity(const std::string& path, FileIdentity& identity)
 {
     // No access asked, any sharing allowed; folders open too (backup semantics).
-    HANDLE handle = CreateFileA(path.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+    HANDLE handle = CreateFileW(wideName(path).c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
                                 OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
     if (handle == INVALID_HANDLE_VALUE) {
         errno = errnoOf(GetLastError());

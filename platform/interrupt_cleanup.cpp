@@ -4,6 +4,10 @@
 
 #ifdef _WIN32
 
+#include "wide_name.h"
+
+#include <cwchar>
+#include <string>
 #include <windows.h>
 
 namespace {
@@ -15,14 +19,14 @@ struct Lock {
     Lock() { InitializeCriticalSection(&section); }
 } lock;
 
-char registered[32768];
+wchar_t registered[32768];
 
 BOOL WINAPI onConsoleEvent(DWORD)
 {
     EnterCriticalSection(&lock.section);
     // The file was opened with FILE_SHARE_DELETE: it goes when the program ends.
     if (registered[0] != '\0')
-        DeleteFileA(registered);
+        DeleteFileW(registered);
     registered[0] = '\0';
     LeaveCriticalSection(&lock.section);
     return FALSE;
@@ -34,6 +38,16 @@ void install()
     static bool installed = false;
     if (!installed)
         installed = SetConsoleCtrlHandler(onConsoleEvent, TRUE) != 0;
+}
+
+// Keeps the wide name of `path` for the handler; none when it is too long.
+void keepName(const char* path)
+{
+    std::wstring wide = wideName(path);
+    registered[0] = L'\0';
+    if (wide.size() >= sizeof registered / sizeof registered[0])
+        return;
+    std::wmemcpy(registered, wide.c_str(), wide.size() + 1);
 }
 
 } // namespace
@@ -107,6 +121,16 @@ void install()
     }
 }
 
+// Keeps `path` for the handler; none when it is too long.
+void keepName(const char* path)
+{
+    std::size_t length = std::strlen(path);
+    registered[0] = '\0';
+    if (length >= sizeof registered)
+        return;
+    std::memcpy(registered, path, length + 1);
+}
+
 } // namespace
 
 void holdInterrupts()
@@ -124,11 +148,7 @@ void releaseInterrupts()
 
 void removeOnInterrupt(const char* path)
 {
-    std::size_t length = std::strlen(path);
-    registered[0] = '\0';
-    if (length >= sizeof registered)
-        return;
-    std::memcpy(registered, path, length + 1);
+    keepName(path);
     install();
 }
 

@@ -2,6 +2,7 @@
 
 #include "binary_stream.h"
 #include "interrupt_cleanup.h"
+#include "native_path.h"
 
 #include <cerrno>
 #include <cstring>
@@ -50,12 +51,14 @@ std::string cutAtCharacter(std::string name, std::size_t room)
 #include <sys/stat.h>
 #include <windows.h>
 
+#include "wide_name.h"
+
 namespace {
 
 // The number of names the file at `path` has; 1 when that cannot be told.
 unsigned long linkCount(const std::string& path)
 {
-    HANDLE file = CreateFileA(path.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+    HANDLE file = CreateFileW(wideName(path).c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
                               nullptr, OPEN_EXISTING, 0, nullptr);
     if (file == INVALID_HANDLE_VALUE)
         return 1;
@@ -67,7 +70,7 @@ unsigned long linkCount(const std::string& path)
 
 bool renameOver(const std::string& from, const std::string& to)
 {
-    return MoveFileExA(from.c_str(), to.c_str(), MOVEFILE_REPLACE_EXISTING) != 0;
+    return MoveFileExW(wideName(from).c_str(), wideName(to).c_str(), MOVEFILE_REPLACE_EXISTING) != 0;
 }
 
 // The temporary file's name beside `path`: its name, cut so that the whole
@@ -91,7 +94,7 @@ enum class ReplacementWay { refused, inPlace, temporaryIfAllowed };
 
 ReplacementWay replacementWay(const std::string& path)
 {
-    DWORD attributes = GetFileAttributesA(path.c_str());
+    DWORD attributes = GetFileAttributesW(wideName(path).c_str());
     if (attributes == INVALID_FILE_ATTRIBUTES)
         return ReplacementWay::temporaryIfAllowed;
     if (attributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_READONLY)) {
@@ -109,7 +112,7 @@ ReplacementWay replacementWay(const std::string& path)
 // is open); null, with errno, when it cannot be.
 std::FILE* openForOverwrite(const std::string& path)
 {
-    return _fsopen(path.c_str(), "r+b", _SH_DENYWR);
+    return _wfsopen(wideName(path).c_str(), L"r+b", _SH_DENYWR);
 }
 
 // Cuts the file open as `stream` to `size` bytes; false when it cannot.
@@ -138,7 +141,7 @@ std::FILE* beginReplacement(FileReplacement& replacement, const std::string& pat
         std::string name = temporaryName(path, attempt);
         // Shared for deletion, so that the console's handler can remove it while it is open.
         holdInterrupts();
-        HANDLE file = CreateFileA(name.c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+        HANDLE file = CreateFileW(wideName(name).c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
                                   nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
         DWORD error = GetLastError();
         if (file != INVALID_HANDLE_VALUE)
@@ -162,7 +165,7 @@ std::FILE* beginReplacement(FileReplacement& replacement, const std::string& pat
         return replacement.stream;
     }
     // Shared for reading alone: a second writer in place is refused while this one writes.
-    return replacement.stream = _fsopen(path.c_str(), "w", _SH_DENYWR);
+    return replacement.stream = _wfsopen(wideName(path).c_str(), L"w", _SH_DENYWR);
 }
 
 bool replacesInPlace(const std::string& path)
@@ -172,7 +175,7 @@ bool replacesInPlace(const std::string& path)
         return way == ReplacementWay::inPlace;
     // Whether the folder takes a new file, as the temporary file would be.
     std::string probe = path + "." + std::to_string(GetCurrentProcessId()) + "-probe.tmp";
-    HANDLE file = CreateFileA(probe.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
+    HANDLE file = CreateFileW(wideName(probe).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
                               FILE_ATTRIBUTE_TEMPORARY | FILE_FLAG_DELETE_ON_CLOSE, nullptr);
     if (file == INVALID_HANDLE_VALUE)
         return GetLastError() != ERROR_FILE_EXISTS;
@@ -452,7 +455,7 @@ void abandonReplacement(FileReplacement& replacement)
     closeStream(replacement);
     if (!replacement.temporary.empty()) {
         holdInterrupts();
-        std::remove(replacement.temporary.c_str());
+        removeNamedFile(replacement.temporary.c_str());
         forgetOnInterrupt();
         releaseInterrupts();
     }

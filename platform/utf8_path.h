@@ -13,7 +13,7 @@
 // library's own narrow generic form.
 std::string utf8FromPath(const std::filesystem::path& path);
 
-// Returns the path whose UTF-8 form, as utf8FromPath gives it, is `utf8`. On
-// Windows through the wide form; elsewhere the bytes as they are. Text that
-// is no UTF-8 is taken as a narrow path of the system.
+// Returns the path whose UTF-8 form, as utf8FromPath gives it, is `utf8`:
+// nativePath's. On Windows through the wide form (text that is no UTF-8 read
+// in the ANSI code page); elsewhere the bytes as they are.
 std::filesystem::path pathFromUtf8(std::string_view utf8);

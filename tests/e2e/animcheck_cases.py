@@ -400,6 +400,25 @@ CASES = [
      "stdout": warnings("DefI.txt", (1, 1, b"header \"#a\" has no number after it; the animation's number becomes 0",
                                      "missing-number"))
                + finding("DefI.txt", b"note", 1, 1, OUT_OF_DATE, "out-of-date")},
+    # A frame name with letters beyond ASCII is looked up as a program built as
+    # the original opens it: its bytes, in the ANSI code page on Windows (there
+    # the list is in Windows-1252, where "\x8c" is "\u0152").
+    {"name": "frame_names_beyond_ascii_found_and_read",
+     "given": {"DefI.txt": b"#oeuvre 0.1\nh\xc3\xa9ros/\xc5\x92uvre_01.png h\xc3\xa9ros/marche_01.png\n",
+               "h\u00e9ros": DIRECTORY, "h\u00e9ros/\u0152uvre_01.png": FRAME, "h\u00e9ros/marche_01.png": FRAME},
+     "given_on_windows": {"DefI.txt": b"#oeuvre 0.1\r\nh\xe9ros/\x8cuvre_01.png h\xe9ros/marche_01.png\r\n"},
+     "env": {"LC_ALL": "C.UTF-8"},   # under wine: Unix file names in UTF-8, the ANSI code page Windows-1252
+     "status": 0, "stdout": b""},
+    # Beside a list in a folder named with accents and characters beyond any
+    # ANSI code page: its frames read, its Def.txt compared.
+    {"name": "list_in_a_folder_named_beyond_the_code_page",
+     "args": ["--require-current", "h\u00e9ros/\u0141ukasz-\u30b9\u30d7\u30e9\u30a4\u30c8/DefI.txt"],
+     "given": {"h\u00e9ros": DIRECTORY, "h\u00e9ros/\u0141ukasz-\u30b9\u30d7\u30e9\u30a4\u30c8": DIRECTORY,
+               "h\u00e9ros/\u0141ukasz-\u30b9\u30d7\u30e9\u30a4\u30c8/DefI.txt": b"#a 1\nx.png\n",
+               "h\u00e9ros/\u0141ukasz-\u30b9\u30d7\u30e9\u30a4\u30c8/x.png": FRAME,
+               "h\u00e9ros/\u0141ukasz-\u30b9\u30d7\u30e9\u30a4\u30c8/Def.txt": b"SPRITES 0\n\n"},
+     "status": 1,
+     "stdout": warnings("h\u00e9ros/\u0141ukasz-\u30b9\u30d7\u30e9\u30a4\u30c8/DefI.txt", (1, 1, OUT_OF_DATE, "out-of-date"))},
     {"name": "definition_file_longer_than_what_animdef_would_write",
      "args": ["--require-current"],
      "given": {"DefI.txt": b"#a 1\nx.png\n", "x.png": FRAME,

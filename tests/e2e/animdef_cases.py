@@ -507,6 +507,9 @@ CASES += [
 USAGE = b"usage: animdef [-o DEFINITION] [LIST]\n"
 HELP = Help(USAGE, [b"-o DEFINITION", b"--help", b"--version"])
 WALK_AND_JUMP_LIST = b"#walk 0.1\nw0.png\nw1.png\nw2.png\n#jump 0.25\nj0.png\nj1.png\n"
+# Five nested folders of sixty accented letters each: more than the 260
+# characters of a Windows path of old.
+LONG_FOLDER = "/".join(["\u00e9" * 60] * 5)
 
 
 usage_error = usage_error_of("animdef", USAGE)
@@ -542,6 +545,21 @@ CASES += [
      "given": {"DefI.txt": b"#a 1 x\n", "enemy/walk.txt": WALK_AND_JUMP_LIST},
      "stdout": b"",
      "after": {"DefI.txt": ..., "enemy": DIRECTORY, "enemy/walk.txt": ..., "enemy/Def.txt": WALK_AND_JUMP}},
+    # A folder named with accents and characters beyond any ANSI code page, or
+    # at a length beyond the old limit of a Windows path, holds the list all the same.
+    {"name": "definition_file_beside_a_list_in_a_folder_named_beyond_the_code_page",
+     "args": ["h\u00e9ros/\u0141ukasz-\u30b9\u30d7\u30e9\u30a4\u30c8/DefI.txt"],
+     "given": {"h\u00e9ros/\u0141ukasz-\u30b9\u30d7\u30e9\u30a4\u30c8/DefI.txt": WALK_AND_JUMP_LIST},
+     "stdout": b"",
+     "after": {"h\u00e9ros": DIRECTORY, "h\u00e9ros/\u0141ukasz-\u30b9\u30d7\u30e9\u30a4\u30c8": DIRECTORY,
+               "h\u00e9ros/\u0141ukasz-\u30b9\u30d7\u30e9\u30a4\u30c8/DefI.txt": ...,
+               "h\u00e9ros/\u0141ukasz-\u30b9\u30d7\u30e9\u30a4\u30c8/Def.txt": WALK_AND_JUMP}},
+    {"name": "definition_file_beside_a_list_beyond_the_old_path_limit",
+     "args": [LONG_FOLDER + "/DefI.txt"],
+     "given": {LONG_FOLDER + "/DefI.txt": WALK_AND_JUMP_LIST},
+     "stdout": b"",
+     "after": {**{"/".join(LONG_FOLDER.split("/")[:depth]): DIRECTORY for depth in range(1, 6)},
+               LONG_FOLDER + "/DefI.txt": ..., LONG_FOLDER + "/Def.txt": WALK_AND_JUMP}},
     {"name": "definition_file_given",
      "args": ["-o", "out/Game.def", "enemy.txt"],
      "given": {"enemy.txt": WALK_AND_JUMP_LIST, "out": DIRECTORY},

@@ -4,13 +4,17 @@ framelist, animcheck and animpreview.
 
   run_cases.py --list
   run_cases.py [--animdef PATH] [--framelist PATH] [--animcheck PATH] [--animpreview PATH]
-               [--windows --wine PATH] [CASE ...]
+               [--windows --wine PATH] [--folder-prefix PATH] [CASE ...]
 
 A CASE is "TOOL/NAME", such as "animdef/NAME"; without one, every case runs
 (each needs its tool's program).
 With --windows the programs are Windows executables run under the given
 wine, the expected bytes are the Windows form of the cases' own, and the
 cases marked posix_only are left out.
+With --folder-prefix each case's files lie, and its program runs, in that
+folder under the case's temporary folder; a case whose arguments name its
+files runs a second time with those arguments as absolute paths, the
+absolute folder taken out of what the program prints.
 """
 
 import argparse
@@ -42,6 +46,9 @@ TABLES = {"animdef": animdef_cases, "framelist": framelist_cases, "animcheck": a
 # What the Windows command interpreter's "pause" prints when its input is not a console.
 WINDOWS_PAUSE_PROMPT = b"Press any key to continue... "
 TIMEOUT_SECONDS = 60
+# Where each case's files lie under its temporary folder, and whether the
+# arguments that name them are given as absolute paths.
+LAYOUT = {"prefix": None, "absolute": False}
 
 
 def all_cases():
@@ -231,6 +238,48 @@ def program_for(case, program):
         yield program[:-1] + [str(copy)]
 
 
+@contextlib.contextmanager
+def case_folder(prefix):
+    """A fresh temporary folder for a case, or the folder of the layout's
+    prefix made in it; removed afterwards."""
+    with tempfile.TemporaryDirectory(prefix=prefix) as name:
+        folder = Path(name).resolve()
+        if LAYOUT["prefix"]:
+            folder = folder / LAYOUT["prefix"]
+            folder.mkdir(parents=True)
+        yield folder
+
+
+def absolute_form(folder, windows):
+    """The absolute form of `folder` as the programs read it, with its final
+    separator: on Windows the drive that wine gives to the root."""
+    return "Z:" + str(folder).replace("/", "\\") + "\\" if windows else str(folder) + "/"
+
+
+def names_a_file(arg, given):
+    """Whether the argument `arg` names a file or a folder of the case's, or one inside them."""
+    first = arg.replace("\\", "/").split("/")[0]
+    return not arg.startswith("-") and any(name.split("/")[0] == first for name in given)
+
+
+def as_laid_out(args, folder, case, windows):
+    """The arguments as the layout gives them: those that name the case's
+    files absolute when it asks so."""
+    if not LAYOUT["absolute"]:
+        return args
+    return [absolute_form(folder, windows) + arg if names_a_file(arg, case.get("given", {})) else arg for arg in args]
+
+
+def without_folder(output, folder, windows):
+    """`output` with the absolute form of `folder` taken out, written plainly
+    or as a property of a GitHub workflow command writes it (":" as "%3A"),
+    in the layout with absolute paths."""
+    if not LAYOUT["absolute"]:
+        return output
+    plain = absolute_form(folder, windows).encode()
+    return output.replace(plain, b"").replace(plain.replace(b":", b"%3A"), b"")
+
+
 def run_program(program, args, folder, stdin, case, windows):
     """Runs the program with `args` in `folder` as the case says (user, umask,
     file size limit, a reader of standard output or of standard error that
@@ -238,18 +287,32 @@ def run_program(program, args, folder, stdin, case, windows):
     left at their default, as a shell leaves them. Returns the exit status,
     the standard output and the standard error that the readers took."""
     with program_for(case, program) as program, fifos_fed(folder, case.get("given", {})):
-        return run_prepared_program(program + args, folder, stdin, case, windows)
+        status, stdout, stderr = run_prepared_program(program + as_laid_out(args, folder, case, windows), folder,
+                                                      stdin, case, windows)
+        return status, without_folder(stdout, folder, windows), without_folder(stderr, folder, windows)
 
 
-def environment_for(case):
+def wine_locale(case, windows):
+    """The locale that wine needs to read the case's names, its folder's
+    and its arguments', in the codeset they are written in: C.UTF-8 when
+    one of them goes beyond ASCII; none otherwise."""
+    names = [LAYOUT["prefix"] or "", *case.get("args", []), *case.get("given", {})]
+    return "C.UTF-8" if windows and not all(name.isascii() for name in names) else None
+
+
+def environment_for(case, windows):
     """The runner's environment, its locale pinned to C, then the case's
-    `env`, where None removes a variable."""
+    `env`, where None removes a variable; where wine needs a locale to read
+    the names (wine_locale), LC_ALL is that locale over the case's (Windows
+    programs read no locale variable)."""
     environment = {**os.environ, "LC_ALL": "C", **case.get("env", {})}
+    if wine_locale(case, windows):
+        environment["LC_ALL"] = wine_locale(case, windows)
     return {name: value for name, value in environment.items() if value is not None}
 
 
 def run_prepared_program(program, folder, stdin, case, windows):
-    options = {"cwd": folder, "env": environment_for(case), "umask": case.get("umask", -1)}
+    options = {"cwd": folder, "env": environment_for(case, windows), "umask": case.get("umask", -1)}
     if switches_user(case):
         account = pwd.getpwnam(case["user"])
         options.update(user=account.pw_uid, group=account.pw_gid, extra_groups=[])
@@ -354,8 +417,7 @@ def run_animdef(case, program, windows):
         stdout, stderr, args = windows_paths(stdout, stderr, args)
     if "stdout_read_limit" in case:
         stdout = stdout[:case["stdout_read_limit"]]
-    with tempfile.TemporaryDirectory(prefix="animdef-case-") as name:
-        folder = Path(name)
+    with case_folder("animdef-case-") as folder:
         write_tree(folder, given, modes_for_the_runner(case, case.get("modes", {})))
         problems = check_run(windows, stdout, *run_program(program, args, folder, None, case, windows),
                              stderr, case.get("status", 0), bool(args))
@@ -373,8 +435,7 @@ def run_framelist(case, program, windows):
     if "stdout_read_limit" in case:
         stdout = stdout[:case["stdout_read_limit"]]
     given = case.get("given", {})
-    with tempfile.TemporaryDirectory(prefix="framelist-case-") as name:
-        folder = Path(name)
+    with case_folder("framelist-case-") as folder:
         write_tree(folder, given, {})
         status, actual_stdout, actual_stderr = run_program(program, case.get("args", []), folder,
                                                            case.get("stdin"), case, windows)
@@ -408,7 +469,7 @@ def check_list_written(definition, folder, source_list, windows):
 
 def run_animcheck(case, program, windows):
     args, stdout, stderr = case.get("args", []), case["stdout"], case.get("stderr", b"")
-    given = dict(case["given"])
+    given = {**case["given"], **case.get("given_on_windows", {})} if windows else dict(case["given"])
     if windows:
         for name in case.get("text_files", []):
             given[name] = windows_form(given[name])
@@ -417,8 +478,7 @@ def run_animcheck(case, program, windows):
     after = {name: as_left(given)[name] if content is ...
              else windows_form(content) if windows and name in case.get("text_files", []) else content
              for name, content in case.get("after", {name: ... for name in given}).items()}
-    with tempfile.TemporaryDirectory(prefix="animcheck-case-") as name:
-        folder = Path(name)
+    with case_folder("animcheck-case-") as folder:
         write_tree(folder, given, modes_for_the_runner(case, case.get("modes", {})))
         problems = check_run(windows, stdout, *run_program(program, args, folder, None, case, windows),
                              stderr, case["status"], True)
@@ -431,8 +491,7 @@ def run_animpreview(case, program, windows):
     stdout, stderr = case.get("stdout", b""), case.get("stderr", b"")
     if windows:
         stdout, stderr = windows_form(stdout), windows_form(stderr)
-    with tempfile.TemporaryDirectory(prefix="animpreview-case-") as name:
-        folder = Path(name)
+    with case_folder("animpreview-case-") as folder:
         write_tree(folder, given, {})
         before = read_tree(folder, given)
         status, actual_stdout, actual_stderr = run_program(program, case.get("args", []), folder,
@@ -444,7 +503,7 @@ def run_animpreview(case, program, windows):
         content = after.pop(page, None)
         before.pop(page, None)
         if isinstance(content, bytes):
-            problems += check_page(case, content.replace(b"\r\n", b"\n"))
+            problems += check_page(case, without_folder(content.replace(b"\r\n", b"\n"), folder, windows))
         else:
             problems.append(f"no page {page}")
     problems += describe_difference("the other files", sorted(before.items()), sorted(after.items()))
@@ -473,6 +532,7 @@ def main():
         parser.add_argument("--" + tool, help=f"the {tool} program to run")
     parser.add_argument("--windows", action="store_true", help="the programs are Windows executables")
     parser.add_argument("--wine", help="the wine loader that runs them")
+    parser.add_argument("--folder-prefix", help="the folder, under each case's own, that holds its files")
     parser.add_argument("cases", nargs="*", help="the cases to run (default: all)")
     options = parser.parse_args()
 
@@ -487,7 +547,8 @@ def main():
     launcher = [options.wine] if options.wine else []
     programs = {tool: getattr(options, tool) for tool in TABLES}
     PROGRAMS.update({tool: launcher + [str(Path(path).resolve())] for tool, path in programs.items() if path})
-    failures = 0
+    LAYOUT["prefix"] = options.folder_prefix
+    failures = runs = 0
     chosen = [key for key in options.cases or cases if not (options.windows and cases[key][1].get("posix_only"))]
     for key in chosen:
         tool, case = cases[key]
@@ -497,12 +558,21 @@ def main():
         if "memory_limit" in case and built_with_address_sanitizer(program):
             print("skip " + key + " (a memory limit, and a program built with AddressSanitizer)")
             continue
-        problems = RUNNERS[tool](case, program, options.windows)
-        print(("FAIL " if problems else "ok   ") + key)
-        for line in problems:
-            print("     " + line)
-        failures += bool(problems)
-    print(f"{len(chosen) - failures} passed, {failures} failed")
+        if "memory_limit" in case and wine_locale(case, options.windows):
+            print("skip " + key + " (a memory limit, under which wine does not start in a UTF-8 locale)")
+            continue
+        # framelist makes frame names of its arguments; a case run as another user has only its own folder.
+        named = tool != "framelist" and "user" not in case and any(
+            names_a_file(arg, case.get("given", {})) for arg in case.get("args", []))
+        for absolute in [False, True] if options.folder_prefix and named else [False]:
+            LAYOUT["absolute"] = absolute
+            problems = RUNNERS[tool](case, program, options.windows)
+            print(("FAIL " if problems else "ok   ") + key + (" (absolute paths)" if absolute else ""))
+            for line in problems:
+                print("     " + line)
+            failures += bool(problems)
+            runs += 1
+    print(f"{runs - failures} passed, {failures} failed")
     return 1 if failures else 0
 
 

@@ -2,7 +2,9 @@
 # Cross-builds the tools as 32-bit Windows programs, packs them in the zip
 # that Windows users receive, checks its contents, unpacks it and runs every
 # end-to-end case on its .exe files under wine, with the Windows form of the
-# expected bytes (CRLF, and the interpreter's pause prompt after a failure).
+# expected bytes (CRLF, and the interpreter's pause prompt after a failure),
+# then once more from a folder with accents and characters that no ANSI code
+# page holds, with the cases' files named by relative and by absolute paths.
 #
 #   tests/windows/run.sh [BUILD_DIR]     (default: build-win)
 #
@@ -45,4 +47,10 @@ e2e_programs=()
 for program in $(cat "$build/packaging/programs.txt"); do
     if [[ -f tests/e2e/${program}_cases.py ]]; then e2e_programs+=("--$program" "$programs/$program.exe"); fi
 done
-python3 tests/e2e/run_cases.py --windows --wine "$wine" "${e2e_programs[@]}"
+status=0
+python3 tests/e2e/run_cases.py --windows --wine "$wine" "${e2e_programs[@]}" || status=1
+
+echo "== end-to-end cases again, from a folder whose name holds accents and characters beyond Windows-1252"
+python3 tests/e2e/run_cases.py --windows --wine "$wine" --folder-prefix "Hélène/Łukasz-スプライト" "${e2e_programs[@]}" \
+    || status=1
+exit $status
