@@ -7,7 +7,12 @@ ignores SIGHUP) stays ignored, and the new Def.txt is written.
 The list is a FIFO fed by the test, so that animdef blocks in the middle of
 its reading, with its temporary file open, until the test sends the signal.
 
-  test_interrupt.py --animdef PATH
+animcheck --fix interrupted while it writes a list of several names over
+in place: the signal waits until the list is whole, then ends the program.
+The program runs traced (ptrace, as the terminal test traces), stopped at
+its first write to the list, where the signal is sent.
+
+  test_interrupt.py --animdef PATH --animcheck PATH
 """
 
 import argparse
@@ -18,6 +23,9 @@ import sys
 import tempfile
 import unittest
 from pathlib import Path
+
+sys.path.insert(0, str(Path(__file__).resolve().parents[1] / "terminal"))
+from test_terminal import Traced  # noqa: E402
 
 PROGRAMS = {}
 OLD_DEFINITION_FILE = b"SPRITES 1\n\nold.png\n\nANIM old 0 0 1.000000\n"
@@ -87,9 +95,44 @@ class AnimdefInterrupted(unittest.TestCase):
         self.assertTrue(definition == NEW_DEFINITION_FILE, "Def.txt is not the list's definition")
 
 
+# A list with a decimal comma at its start and one at its end, far more than
+# one write apart: a list written over only in part would hold one fixed and
+# the other not.
+LIST_TO_FIX = b"#a 0,5\n" + b"x\n" * 200_000 + b"#b 0,25 y\n"
+FIXED_LIST = b"#a 0.5\n" + b"x\n" * 200_000 + b"#b 0.25 y\n"
+
+
+class AnimcheckFixInterrupted(unittest.TestCase):
+    def test_the_list_written_in_place_is_whole_when_the_signal_ends_it(self):
+        for number in INTERRUPTIONS:
+            with self.subTest(signal.Signals(number).name), tempfile.TemporaryDirectory(prefix="interrupt-") as name:
+                folder = Path(name)
+                (folder / "DefI.txt").write_bytes(LIST_TO_FIX)
+                os.link(folder / "DefI.txt", folder / "keep")
+                traced = Traced([PROGRAMS["animcheck"], "--fix", "--no-files"], cwd=folder,
+                                stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+                process = traced.process
+                try:
+                    # Its first write to the list: the bytes of its start; the
+                    # last ones, which are buffered, go in a second write.
+                    while True:
+                        self.assertTrue(traced.run_to("write"), "animcheck ended before it wrote the list")
+                        if traced.call()[1] > 2:
+                            break
+                    os.kill(process.pid, number)
+                    traced.let_go()
+                    self.assertEqual(process.wait(timeout=60), -number, "animcheck did not end by the signal")
+                finally:
+                    process.kill()
+                    process.wait()
+                self.assertTrue((folder / "DefI.txt").read_bytes() == FIXED_LIST, "the list is not whole and fixed")
+                self.assertEqual(sorted(path.name for path in folder.iterdir()), ["DefI.txt", "keep"])
+
+
 if __name__ == "__main__":
     parser = argparse.ArgumentParser()
     parser.add_argument("--animdef", required=True)
+    parser.add_argument("--animcheck", required=True)
     options, rest = parser.parse_known_args()
-    PROGRAMS.update(animdef=os.path.abspath(options.animdef))
+    PROGRAMS.update(animdef=os.path.abspath(options.animdef), animcheck=os.path.abspath(options.animcheck))
     unittest.main(argv=[sys.argv[0]] + rest, verbosity=2)

@@ -39,9 +39,9 @@ REST_OF_KEY_MILLISECONDS = 20
 # The numbers of the system calls that the test stops a program at, by
 # machine: read, poll and ppoll (None where there is none), and the struct
 # format of a long, the fields of ppoll's timespec.
-SYSTEM_CALLS = {"x86_64": {"read": 0, "poll": 7, "ppoll": 271, "long": "q"},
-                "aarch64": {"read": 63, "poll": None, "ppoll": 73, "long": "q"},
-                "i686": {"read": 3, "poll": 168, "ppoll": 309, "long": "l"}}.get(platform.machine())
+SYSTEM_CALLS = {"x86_64": {"read": 0, "write": 1, "poll": 7, "ppoll": 271, "long": "q"},
+                "aarch64": {"read": 63, "write": 64, "poll": None, "ppoll": 73, "long": "q"},
+                "i686": {"read": 3, "write": 4, "poll": 168, "ppoll": 309, "long": "l"}}.get(platform.machine())
 PTRACE_TRACEME, PTRACE_DETACH, PTRACE_SYSCALL, PTRACE_SETOPTIONS = 0, 17, 24, 0x4200
 PTRACE_O_TRACESYSGOOD, PTRACE_O_EXITKILL = 1, 0x100000
 LIBC = ctypes.CDLL(None, use_errno=True)
@@ -77,8 +77,8 @@ class Traced:
 
     def run_to(self, call, descriptor=None):
         """Lets the program run until it enters the system call `call` ("read",
-        or "poll" for poll and ppoll), on `descriptor` when given, and stops it
-        there. Returns False when it ended first."""
+        "write", or "poll" for poll and ppoll), on `descriptor` when given, and
+        stops it there. Returns False when it ended first."""
         names = ("poll", "ppoll") if call == "poll" else (call,)
         numbers, given = {SYSTEM_CALLS[name] for name in names} - {None}, 0
         while True:
