@@ -144,11 +144,11 @@ int readSettings(const CheckOptions& options, SettingsInForce& settings, std::FI
     settings = defaultSettings(listFolder);
     std::optional<std::filesystem::path> config;
     if (!options.config.empty())
-        config = options.config;
+        config = nativePath(options.config);
     else if (!options.noConfig)
         config = findConfigFile(listFolder);
     if (config) {
-        const std::string name = config->string();
+        const std::string name = nameFromPath(*config);
         FileContents text;
         if (int error = readWholeFile(name.c_str(), FileMode::text, text); error != 0) {
             writeMessage(err, cannotMessage(programName, "read", name, error));
@@ -167,7 +167,7 @@ int readSettings(const CheckOptions& options, SettingsInForce& settings, std::FI
         settings.requireCurrentFrom = fromCommandLine;
     }
     if (!options.definition.empty()) {
-        settings.definition = options.definition;
+        settings.definition = nativePath(options.definition);
         settings.definitionNamed = true;
         settings.definitionFrom = fromCommandLine;
     }

@@ -1,6 +1,7 @@
 #include "checker_settings.h"
 
 #include "check_listing.h"
+#include "native_path.h"
 #include "printable_text.h"
 
 #include <cstddef>
@@ -16,7 +17,7 @@ std::size_t indexOf(CheckId check)
 // `path` as the settings show it.
 std::string shownPath(const std::filesystem::path& path)
 {
-    return printableText(path.string());
+    return printableText(nameFromPath(path));
 }
 
 } // namespace
@@ -39,7 +40,7 @@ void applyConfigFile(SettingsInForce& settings, const ConfigFile& file, const st
     const std::string from = shownPath(path);
     settings.configFile = path;
     if (file.definition) {
-        settings.definition = (folder / *file.definition).lexically_normal();
+        settings.definition = (folder / nativePath(*file.definition)).lexically_normal();
         settings.definitionNamed = true;
         settings.definitionFrom = from;
     }
@@ -112,7 +113,7 @@ CheckSettings checkSettingsOf(const SettingsInForce& settings, const std::filesy
 std::string settingsText(const SettingsInForce& settings)
 {
     std::vector<std::pair<std::string, std::string>> lines; // each setting, and where it comes from
-    lines.emplace_back("definition = " + quotedText(settings.definition.string()), settings.definitionFrom);
+    lines.emplace_back("definition = " + quotedText(nameFromPath(settings.definition)), settings.definitionFrom);
     lines.emplace_back(std::string("require-current = ") + (settings.requireCurrent ? "true" : "false"),
                        settings.requireCurrentFrom);
     lines.emplace_back("[checks]", "");
