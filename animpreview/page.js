@@ -55,7 +55,7 @@ const pageView = (function () {
       sectionHeight: placeholderHeight, // a placeholder's height per animation
       stoppedAt: null,        // the frame "#frame=K" stops every player on, null without one
       pinned: null,           // the section an address brought into view, while it is kept there
-      pinnedTop: 0,           // where it was kept, from the top of the view
+      pinnedAt: null,         // where it was kept: its top in the view, and the view's scroll
       viewWatch: null, stripWatch: null, sectionWatch: null, waitWatch: null,
     };
     let kept = null;
@@ -70,9 +70,7 @@ const pageView = (function () {
     }
     for (const event of ["wheel", "keydown", "mousedown", "touchstart"])
       host.addEventListener(event, () => { page.pinned = null; }, { capture: true, passive: true });
-    host.addEventListener("scroll", () => {
-      if (page.pinned && Math.abs(page.pinned.getBoundingClientRect().top - page.pinnedTop) > 1) page.pinned = null;
-    }, { passive: true });
+    host.addEventListener("scroll", () => { if (page.pinned && scrolledAway(page)) page.pinned = null; }, { passive: true });
     document.body.dataset.background = page.settings.background;
     followFragment(page);
     if (page.built === 0) buildSections(page, sectionsAtOnce);
@@ -255,7 +253,7 @@ const pageView = (function () {
       named.section.scrollIntoView({ block: "start" });
       named.section.focus({ preventScroll: true });
       page.pinned = named.section;
-      page.pinnedTop = named.section.getBoundingClientRect().top;
+      page.pinnedAt = pinnedPlace(page);
     }
   }
 
@@ -265,7 +263,20 @@ const pageView = (function () {
   function keepPinned(page) {
     if (!page.pinned) return;
     page.pinned.scrollIntoView({ block: "start" });
-    page.pinnedTop = page.pinned.getBoundingClientRect().top;
+    page.pinnedAt = pinnedPlace(page);
+  }
+
+  // The pinned section's top in the view and the view's scroll.
+  function pinnedPlace(page) {
+    return [page.pinned.getBoundingClientRect().top, page.host.scrollY];
+  }
+
+  // Whether the user scrolled the view away from where the pinned section was
+  // kept: both its top in the view and the scroll moved (the browser's own
+  // anchoring moves the scroll alone, a frame above grown its top alone).
+  function scrolledAway(page) {
+    const [top, scroll] = pinnedPlace(page), [keptTop, keptScroll] = page.pinnedAt;
+    return Math.abs(top - keptTop) > 1 && Math.abs(scroll - keptScroll) > 1;
   }
 
   // --- A player's section ------------------------------------------------------

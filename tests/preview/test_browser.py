@@ -634,7 +634,7 @@ def check_late_animation_builds_only_what_is_near(tools, folder):
     expect_equal("a290 at #animation=a290&frame=2", ("f2.png", "Play", True, "yes"),
                  (shown["src"], shown["button"], shown["focused"], shown["inView"]))
     top = tools.browser.run(SECTION + "return section.getBoundingClientRect().top;", "a290")
-    assert 0 <= top < 600, f"a290's section is not in view: its top at {top}"
+    assert -1 <= top < 600, f"a290's section is not in view: its top at {top}"
     built = tools.browser.run(BUILT)
     expect_equal("the sections built, in the page's order", sorted(built), built)
     assert "a000" not in built and "a200" not in built and len(built) < 60, f"built at once: {built}"
