@@ -8,6 +8,7 @@ const pageView = (function () {
   const sectionsAtOnce = 4;
   const sectionsAround = 2;
   const placeholderHeight = 240;
+  const nearView = 1024;
   const stripFramesAtOnce = 128;
   const probesAtOnce = 4;
   const framesProbed = 256;
@@ -97,11 +98,11 @@ const pageView = (function () {
     }, { rootMargin: "512px" });
     page.sectionWatch = new IntersectionObserver((entries) => {
       if (entries.some((entry) => entry.isIntersecting)) buildSections(page, page.built + sectionsAtOnce);
-    }, { rootMargin: "1024px" });
+    }, { rootMargin: nearView + "px" });
     page.waitWatch = new IntersectionObserver((entries) => {
       for (const entry of entries)
         if (entry.isIntersecting && page.waiting.has(entry.target)) buildInView(page, entry.target);
-    }, { rootMargin: "1024px" });
+    }, { rootMargin: nearView + "px" });
   }
 
   // The user chose `value` for the setting `key`: it is kept (when storage allows) and every player shows it.
@@ -189,8 +190,8 @@ const pageView = (function () {
     const beside = page.viewOf.get(placeholder.nextElementSibling) || page.viewOf.get(placeholder.previousElementSibling);
     if (beside && beside.img.complete && beside.section.offsetHeight > 0) page.sectionHeight = beside.section.offsetHeight;
     let from;
-    if (place.bottom < height + 1024) from = range.to - sectionsAtOnce;
-    else if (place.top > -1024) from = range.from;
+    if (place.bottom < height + nearView) from = range.to - sectionsAtOnce;
+    else if (place.top > -nearView) from = range.from;
     else from = range.from + Math.floor((height / 2 - place.top) / Math.max(1, place.height) * (range.to - range.from));
     buildWaiting(page, placeholder, from, from + sectionsAtOnce);
   }
