@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Times the preview page in headless Chromium, and measures its size.
 
-  bench/page_bench.py [--build DIR] [--runs N] [--chromium PATH] [--folder DIR]
+  bench/page_bench.py [--build DIR] [--runs N] [--chromium PATH] [--folder DIR] [--deep-only]
 
 For definitions of 1, 1,000 and 20,000 frames (animations of up to 100
 frames of 16x16 px), 20,000 frames in one animation, and 20,000 frame files
@@ -12,10 +12,11 @@ beside the page's size and the definition's. It also writes the page of a
 definition of 1,000 frames under 2,000 overlapping ranges, whose size must
 follow the definition's. Then, through WebDriver (Debian's python3-selenium
 and chromium-driver), on the page of 100,000 frames (1,000 animations of
-100) opened at its top and at #animation= its last animation: the time to
-the load event, and the main thread's long tasks (over 50 ms) until the
-load event and within 2 s after it, the medians of N runs. --deep-only
-runs these alone. Run on demand; it is no test.
+100) opened at its top, at #animation= its last animation and at its
+middle one paused: the time to the load event, the main thread's long tasks
+(over 50 ms) until the load event and within 2 s after it, and the time of
+all its tasks by then (Chromium's TaskDuration), the medians of N runs.
+--deep-only runs these alone. Run on demand; it is no test.
 """
 
 import argparse
@@ -30,6 +31,7 @@ from pathlib import Path
 sys.path.insert(0, str(Path(__file__).resolve().parent.parent / "tests" / "preview"))
 from headless_chromium import find_chromium  # noqa: E402
 from png_files import solid_png  # noqa: E402
+from webdriver_page import find_webdriver  # noqa: E402
 
 FRAME = solid_png(16, 16, (200, 60, 20, 255))
 
@@ -93,11 +95,10 @@ new PerformanceObserver((list) => { for (const e of list.getEntries())
 def load_figures(chromium, page, fragment, runs):
     """The medians over `runs` loads of the page at `fragment`: seconds to the load event, seconds of
     long tasks until it, and seconds of long tasks until 2 s after it; None without WebDriver."""
-    try:
-        from selenium import webdriver
-        from selenium.webdriver.chrome.service import Service
-    except ImportError:
+    webdriver, chromedriver = find_webdriver()
+    if not webdriver:
         return None
+    from selenium.webdriver.chrome.service import Service
     options = webdriver.ChromeOptions()
     options.binary_location = chromium
     for argument in ("--headless=new", "--disable-gpu", "--no-first-run", "--disable-background-networking",
@@ -108,7 +109,7 @@ def load_figures(chromium, page, fragment, runs):
         options.add_argument("--no-sandbox")
     figures = []
     for _ in range(runs):
-        driver = webdriver.Chrome(service=Service("/usr/bin/chromedriver"), options=options)
+        driver = webdriver.Chrome(service=Service(chromedriver), options=options)
         try:
             driver.set_page_load_timeout(900)
             driver.set_script_timeout(900)
@@ -141,7 +142,7 @@ def deep_link_figures(animpreview, chromium, work, runs):
     for fragment in ("", "#animation=anim_00999", "#animation=anim_00500&frame=3"):
         figures = load_figures(chromium, page, fragment, runs)
         if figures is None:
-            print("no selenium module: the load figures are left out")
+            print("no selenium module or chromedriver: the load figures are left out")
             return
         print(f"{'at ' + (fragment or 'the top'):40} {figures[0]:>11.2f}s {figures[1]:>19.2f}s {figures[2]:>13.2f}s {figures[3]:>9.2f}s")
 
