@@ -1,10 +1,14 @@
 // The page's view: builds the sections of the animations near the view as
-// they come near it, draws each player from its model (player.js), and hands
+// they come near it (those before an animation the address names wait as
+// placeholders until then), draws each player from its model (player.js), and hands
 // the user's keys, clicks and choices and the clock's ticks to the model.
 const pageView = (function () {
   const model = playerModel;
   const settingsKey = "animpreview.settings";
   const sectionsAtOnce = 4;
+  const sectionsAround = 2;
+  const placeholderHeight = 240;
+  const nearView = 1024;
   const stripFramesAtOnce = 128;
   const probesAtOnce = 4;
   const framesProbed = 256;
@@ -42,14 +46,18 @@ const pageView = (function () {
         clearTimeout: (timer) => host.clearTimeout(timer) },
       storage: host.animpreviewStorage || host.localStorage,
       settings: null,
-      players: [],            // the views of the players built, in the page's order
+      players: [],            // the views of the players built
       viewOf: new Map(),      // a section's player view
+      viewAt: new Map(),      // an animation's index to its player view
       sectionList: element("div", "animations"),
-      built: 0,               // the animations whose sections are built
+      built: 0,               // the animations before the marker: built, or waiting in a placeholder
       moreSections: null,     // the marker after them, while animations remain
+      waiting: new Map(),     // a placeholder to the range [from, to) of the animations it stands for
+      sectionHeight: placeholderHeight, // a placeholder's height per animation
       stoppedAt: null,        // the frame "#frame=K" stops every player on, null without one
       pinned: null,           // the section an address brought into view, while it is kept there
-      viewWatch: null, stripWatch: null, sectionWatch: null,
+      pinnedAt: null,         // where it was kept: its top in the view, and the view's scroll
+      viewWatch: null, stripWatch: null, sectionWatch: null, waitWatch: null,
     };
     let kept = null;
     try { kept = page.storage.getItem(settingsKey); } catch (error) { /* no storage: the defaults */ }
@@ -63,9 +71,10 @@ const pageView = (function () {
     }
     for (const event of ["wheel", "keydown", "mousedown", "touchstart"])
       host.addEventListener(event, () => { page.pinned = null; }, { capture: true, passive: true });
+    host.addEventListener("scroll", () => { if (page.pinned && scrolledAway(page)) page.pinned = null; }, { passive: true });
     document.body.dataset.background = page.settings.background;
-    buildSections(page, sectionsAtOnce);
     followFragment(page);
+    if (page.built === 0) buildSections(page, sectionsAtOnce);
     host.addEventListener("hashchange", () => followFragment(page));
     return page;
   }
@@ -89,7 +98,11 @@ const pageView = (function () {
     }, { rootMargin: "512px" });
     page.sectionWatch = new IntersectionObserver((entries) => {
       if (entries.some((entry) => entry.isIntersecting)) buildSections(page, page.built + sectionsAtOnce);
-    }, { rootMargin: "1024px" });
+    }, { rootMargin: nearView + "px" });
+    page.waitWatch = new IntersectionObserver((entries) => {
+      for (const entry of entries)
+        if (entry.isIntersecting && page.waiting.has(entry.target)) buildInView(page, entry.target);
+    }, { rootMargin: nearView + "px" });
   }
 
   // The user chose `value` for the setting `key`: it is kept (when storage allows) and every player shows it.
@@ -107,27 +120,9 @@ const pageView = (function () {
   function buildSections(page, end) {
     end = Math.min(end, page.data.animations.length);
     if (end <= page.built) return;
-    if (page.moreSections) {
-      page.sectionWatch.unobserve(page.moreSections);
-      page.moreSections.remove();
-      page.moreSections = null;
-    }
-    const sections = document.createDocumentFragment();
-    const made = [];
-    for (; page.built < end; ++page.built) {
-      const view = makeSection(page, page.built, sections);
-      if (view) made.push(view);
-    }
-    page.sectionList.append(sections);
-    for (const view of made) {
-      page.players.push(view);
-      page.viewOf.set(view.section, view);
-      if (page.viewWatch) page.viewWatch.observe(view.section);
-      model.setUnit(view.player, page.settings.unit, page.clock.now());
-      if (page.stoppedAt !== null) model.stopAt(view.player, page.stoppedAt);
-      drawNote(view);
-      update(view);
-    }
+    dropMarker(page);
+    page.sectionList.append(makeSections(page, page.built, end));
+    page.built = end;
     const left = page.data.animations.length - page.built;
     if (left > 0) {
       page.moreSections = element("p", "more-animations", left + " more animations");
@@ -137,12 +132,106 @@ const pageView = (function () {
     }
   }
 
+  // The sections of the animations from index `from` to `to` (excluded), in
+  // a document fragment to put in the page, their players set going.
+  function makeSections(page, from, to) {
+    const sections = document.createDocumentFragment();
+    const made = [];
+    for (let index = from; index < to; ++index) {
+      const view = makeSection(page, index, sections);
+      if (view) made.push(view);
+    }
+    for (const view of made) {
+      page.players.push(view);
+      page.viewOf.set(view.section, view);
+      page.viewAt.set(view.player.index, view);
+      if (page.viewWatch) page.viewWatch.observe(view.section);
+      model.setUnit(view.player, page.settings.unit, page.clock.now());
+      if (page.stoppedAt !== null) model.stopAt(view.player, page.stoppedAt);
+      drawNote(view);
+      update(view);
+    }
+    return sections;
+  }
+
+  // A placeholder for the animations from index `from` to `to` (excluded),
+  // as tall as their sections are thought to be, that builds those near the
+  // view once it comes near it.
+  function makePlaceholder(page, from, to) {
+    const placeholder = element("div", "waiting-animations", "animations " + (from + 1) + " to " + to);
+    placeholder.style.height = (to - from) * page.sectionHeight + "px";
+    page.waiting.set(placeholder, { from: from, to: to });
+    if (page.waitWatch) page.waitWatch.observe(placeholder);
+    return placeholder;
+  }
+
+  // Puts in place of `placeholder` the sections from `from` to `to` (excluded)
+  // of the animations it stands for, between placeholders for the others.
+  function buildWaiting(page, placeholder, from, to) {
+    const range = page.waiting.get(placeholder);
+    from = Math.max(from, range.from);
+    to = Math.min(to, range.to);
+    if (page.waitWatch) page.waitWatch.unobserve(placeholder);
+    page.waiting.delete(placeholder);
+    const parts = document.createDocumentFragment();
+    if (range.from < from) parts.append(makePlaceholder(page, range.from, from));
+    parts.append(makeSections(page, from, to));
+    if (to < range.to) parts.append(makePlaceholder(page, to, range.to));
+    placeholder.replaceWith(parts);
+    keepPinned(page);
+  }
+
+  // The placeholder came near the view: builds a few of its sections, those
+  // at its end or its start nearest the view, or at the view when it fills it
+  // (the placeholders left that are still near the view come next).
+  function buildInView(page, placeholder) {
+    const range = page.waiting.get(placeholder);
+    const place = placeholder.getBoundingClientRect(), height = page.host.innerHeight;
+    const beside = page.viewOf.get(placeholder.nextElementSibling) || page.viewOf.get(placeholder.previousElementSibling);
+    if (beside && beside.img.complete && beside.section.offsetHeight > 0) page.sectionHeight = beside.section.offsetHeight;
+    let from;
+    if (place.bottom < height + nearView) from = range.to - sectionsAtOnce;
+    else if (place.top > -nearView) from = range.from;
+    else from = range.from + Math.floor((height / 2 - place.top) / Math.max(1, place.height) * (range.to - range.from));
+    buildWaiting(page, placeholder, from, from + sectionsAtOnce);
+  }
+
+  // Makes sure the section of the animation at `index` is built, with those
+  // near it: the marker's growth reaches it when it is near, else the
+  // animations on the way wait in a placeholder; inside a placeholder, that
+  // part of it is built.
+  function buildAround(page, index) {
+    if (index >= page.built) {
+      const from = Math.max(page.built, index - sectionsAround);
+      if (page.waitWatch && from > page.built + sectionsAtOnce) {
+        dropMarker(page);
+        page.sectionList.append(makePlaceholder(page, page.built, from));
+        page.built = from;
+      }
+      buildSections(page, index + sectionsAround + 1);
+      return;
+    }
+    for (const [placeholder, range] of page.waiting)
+      if (range.from <= index && index < range.to) {
+        buildWaiting(page, placeholder, index - sectionsAround, index + sectionsAround + 1);
+        return;
+      }
+  }
+
+  // Takes the marker of the sections not yet built out of the page, if it is there.
+  function dropMarker(page) {
+    if (!page.moreSections) return;
+    if (page.sectionWatch) page.sectionWatch.unobserve(page.moreSections);
+    page.moreSections.remove();
+    page.moreSections = null;
+  }
+
   // The view of the player named `name`, its section built if need be; null when none.
   function viewNamed(page, name) {
     for (let index = 0; index < page.data.animations.length; ++index) {
       if (page.data.animations[index][0] !== name) continue;
-      buildSections(page, index + 1);
-      const view = page.players.find((v) => v.player.index === index);
+      buildAround(page, index);
+      const view = page.viewAt.get(index);
       if (view) return view;
     }
     return null;
@@ -165,14 +254,30 @@ const pageView = (function () {
       named.section.scrollIntoView({ block: "start" });
       named.section.focus({ preventScroll: true });
       page.pinned = named.section;
+      page.pinnedAt = pinnedPlace(page);
     }
   }
 
   // The section an address brought into view stays there while the frames
-  // above it load and grow, until the user scrolls or acts on the page: each
-  // change of a frame's size brings it back.
+  // and sections above it load and grow, until the user scrolls or acts on
+  // the page: each change of a frame's size or a section built brings it back.
   function keepPinned(page) {
-    if (page.pinned) page.pinned.scrollIntoView({ block: "start" });
+    if (!page.pinned) return;
+    page.pinned.scrollIntoView({ block: "start" });
+    page.pinnedAt = pinnedPlace(page);
+  }
+
+  // The pinned section's top in the view and the view's scroll.
+  function pinnedPlace(page) {
+    return [page.pinned.getBoundingClientRect().top, page.host.scrollY];
+  }
+
+  // Whether the user scrolled the view away from where the pinned section was
+  // kept: both its top in the view and the scroll moved (the browser's own
+  // anchoring moves the scroll alone, a frame above grown its top alone).
+  function scrolledAway(page) {
+    const [top, scroll] = pinnedPlace(page), [keptTop, keptScroll] = page.pinnedAt;
+    return Math.abs(top - keptTop) > 1 && Math.abs(scroll - keptScroll) > 1;
   }
 
   // --- A player's section ------------------------------------------------------

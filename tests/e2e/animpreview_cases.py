@@ -40,7 +40,7 @@ OUR_PAGE_START = (b'<!DOCTYPE html>\n<html lang="en">\n<head>\n<meta charset="ut
 OVERLAPPING = (b"SPRITES 1000\n\n" + b"".join(b"f%03d.png\n" % k for k in range(1000)) + b"\n"
                + b"".join(b"ANIM a%04d 0 999 0.100000\n" % k for k in range(2000)))
 # The page's own style, script and markup: what a page holds besides the definition's names.
-PAGE_ROOM = 32768
+PAGE_ROOM = 49152
 
 CASES = [
     # Every frame file found: the page beside the definition file, status 0.

@@ -618,6 +618,58 @@ def check_animation_fragment_scrolls_and_focuses(tools, folder):
                  (state(tools, "a20")["src"], state(tools, "a20")["button"]))
 
 
+BUILT = ('return [...document.querySelectorAll("section.animation")]'
+         '.map((s) => s.querySelector(".animation-name").textContent);')
+
+
+def check_late_animation_builds_only_what_is_near(tools, folder):
+    # 300 players: the one the address names is built and shown at once, with a few around it;
+    # those far before it wait as placeholders, built as they come near the view.
+    source = b"".join(b"#a%03d 0.25\nf0.png f1.png f2.png\n" % k for k in range(300))
+    tools.compile(folder, source, {f"f{k}.png": solid_png(16, 16, [RED, GREEN, BLUE][k]) for k in range(3)})
+    expect_equal("animpreview's status", 0, tools.preview(folder).returncode)
+    tools.window(800, 600)
+    tools.open(folder / "Def.html", "#animation=a290&frame=2")
+    shown = state(tools, "a290")
+    expect_equal("a290 at #animation=a290&frame=2", ("f2.png", "Play", True, "yes"),
+                 (shown["src"], shown["button"], shown["focused"], shown["inView"]))
+    top = tools.browser.run(SECTION + "return section.getBoundingClientRect().top;", "a290")
+    assert -1 <= top < 600, f"a290's section is not in view: its top at {top}"
+    built = tools.browser.run(BUILT)
+    expect_equal("the sections built, in the page's order", sorted(built), built)
+    assert "a000" not in built and "a200" not in built and len(built) < 60, f"built at once: {built}"
+    expect_equal("the placeholder before them", "animations 1 to " + str(int(built[0][1:])),
+                 tools.browser.run('return document.querySelector(".waiting-animations").textContent;'))
+    # Scrolled up a little, the sections just above are built, and the one at the top of the view stays there.
+    first = built[0]
+    tools.browser.run(SECTION + "section.scrollIntoView({ block: 'start' });", first)
+    tools.browser.settle()
+    place = tools.browser.run(SECTION + "return section.getBoundingClientRect().top;", first)
+    assert abs(place) <= 1, f"{first} moved from the top of the view to {place} as the sections above it were built"
+    above = tools.browser.run(BUILT)
+    assert above[0] < first and "a000" not in above, f"built after scrolling up to {first}: {above}"
+    expect_equal("the sections built, in the page's order", sorted(above), above)
+    # At the top of the page, the first ones are built; those far between still wait.
+    tools.browser.run("window.scrollTo(0, 0);")
+    tools.browser.settle()
+    top_built = tools.browser.run(BUILT)
+    assert "a000" in top_built and "a150" not in top_built, f"built at the top of the page: {top_built}"
+    # An address inside a placeholder builds that part of it.
+    tools.browser.run('window.location.hash = "#animation=a150&frame=1";')
+    tools.browser.wait_until("a150 focused once the address changes",
+                             SECTION + "return section !== undefined && document.activeElement === section;", "a150")
+    tools.browser.settle()
+    expect_equal("a150 stopped on its frame 1", ("f1.png", "Play"), (state(tools, "a150")["src"], state(tools, "a150")["button"]))
+    now = tools.browser.run(BUILT)
+    assert "a100" not in now and "a200" not in now, f"built around a150: {now}"
+    expect_equal("the sections built, in the page's order", sorted(now), now)
+    # Scrolling through the whole page from its top builds every section, in order.
+    tools.browser.run("window.scrollTo(0, 0);")
+    tools.browser.wait_until("every section built, scrolling down a view at a time",
+                             "window.scrollBy(0, 600);" + BUILT[:-1] + ".length === 300;")
+    expect_equal("every section, in order", [f"a{k:03d}" for k in range(300)], tools.browser.run(BUILT))
+
+
 def check_zoom_opens_to_fit(tools, folder):
     # Each animation opens at the largest of 1x, 2x, 4x, 8x that shows its widest frame in 256 px.
     frames = {"t.png": solid_png(16, 16, RED), "m.png": solid_png(40, 10, RED), "b.png": solid_png(100, 3, RED),

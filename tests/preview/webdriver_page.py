@@ -60,12 +60,12 @@ window.animpreviewStorage = {
 """
 
 # True once the page has settled: the sections and strip frames near the view
-# are built (no marker of more within 1024 px of it), every player has heard whether it is in view,
+# are built (no marker of more and no placeholder within 1024 px of it), every player has heard whether it is in view,
 # every one in view has read the sizes of its frames (of its first 256 at least: those the page
 # loads for them at once), and every frame image that
 # has loaded is sized, every one that failed is shown missing.
 SETTLED = r"""
-for (const marker of document.querySelectorAll(".more-animations, .strip-more")) {
+for (const marker of document.querySelectorAll(".more-animations, .waiting-animations, .strip-more")) {
   const place = marker.getBoundingClientRect();
   if (place.top < window.innerHeight + 1024 && place.bottom > -1024) return false;
 }
