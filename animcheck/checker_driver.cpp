@@ -5,6 +5,7 @@
 #include "failure_message.h"
 #include "file_contents.h"
 #include "finding.h"
+#include "language_server.h"
 #include "list_check.h"
 #include "list_file_fix.h"
 #include "option_table.h"
@@ -39,6 +40,8 @@ constexpr const char* help =
     "                     or github (workflow commands: annotations in a CI run)\n"
     "  --fix              first make the certain fixes in the list (a decimal\n"
     "                     comma, frames in text order), then check what remains\n"
+    "  --lsp              serve an editor as a language server on standard input\n"
+    "                     and output, checking each list as it is typed\n"
     "  --help             print this help and exit\n"
     "  --version          print the version and exit\n"
     "\n"
@@ -46,7 +49,7 @@ constexpr const char* help =
     "be read, the report cannot be written or a bad command line.\n";
 
 const OptionTable optionTable{programName, usage, help,
-                              {{"--no-files", ""}, {"--require-current", ""}, {"--format", "format"}, {"--fix", ""}}, 1};
+                              {{"--no-files", ""}, {"--require-current", ""}, {"--format", "format"}, {"--fix", ""}, {"--lsp", ""}}, 1};
 
 // The command line, once read.
 struct CheckOptions {
@@ -55,6 +58,7 @@ struct CheckOptions {
     bool requireCurrent = false;
     ReportFormat format = ReportFormat::gnu;
     bool fix = false;
+    bool lsp = false;
 };
 
 // Whether --fix may replace the list at `path`: a regular file reached
@@ -81,6 +85,7 @@ int readOptions(const std::vector<std::string>& args, CheckOptions& options, Che
     if (optionGiven(optionTable, line, "--format") && !readReportFormat(format, options.format))
         refuseCommandLine(line, "unknown format " + quotedText(format) + "; the formats are gnu, json and github");
     options.fix = optionGiven(optionTable, line, "--fix");
+    options.lsp = optionGiven(optionTable, line, "--lsp");
     if (options.fix && !fixableFile(options.path))
         refuseCommandLine(line, "option \"--fix\" needs a regular file, which " + quotedText(options.path) + " is not");
     return answerCommandLine(optionTable, line, out, err);
@@ -93,6 +98,8 @@ int checkList(const std::vector<std::string>& args, CheckOptions& options, Check
     int status = readOptions(args, options, out, err);
     if (status >= 0)
         return status;
+    if (options.lsp)
+        return serveLanguageClient(stdin, out, err);
 
     Report report{options.format, printableText(options.path)};
     if (options.fix)

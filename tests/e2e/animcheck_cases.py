@@ -28,7 +28,7 @@ from case_format import DIRECTORY, FIFO, VERSION, Help, hard_link, long_file, sy
 
 USAGE = b"usage: animcheck [--no-files] [--require-current] [--format=FORMAT] [--fix] [PATH]\n"
 HELP = Help(USAGE, [b"--no-files", b"--require-current", b"--format=FORMAT", b"gnu", b"json", b"github",
-                    b"--fix", b"--help", b"--version"])
+                    b"--fix", b"--lsp", b"--help", b"--version"])
 
 
 # The first bytes of image files of a width and height: all that animcheck reads of them.
