@@ -7,7 +7,9 @@ fixes, and each fault of the input, after which the server answers on.
 Responses are awaited with a deadline only so that a server that hangs fails
 the test instead of stopping the suite; no assertion is about speed.
 
-  test_lsp.py --animcheck PATH
+  test_lsp.py --animcheck PATH [--wine WINE] [TEST...]
+
+With --wine, PATH is animcheck.exe, run through WINE.
 """
 
 import argparse
@@ -76,7 +78,7 @@ class Server:
     """animcheck --lsp, and what it has sent."""
 
     def __init__(self):
-        self.process = subprocess.Popen([PROGRAMS["animcheck"], "--lsp"], stdin=subprocess.PIPE,
+        self.process = subprocess.Popen(PROGRAMS["run"] + [PROGRAMS["animcheck"], "--lsp"], stdin=subprocess.PIPE,
                                         stdout=subprocess.PIPE, stderr=subprocess.PIPE)
         self.messages = queue.Queue()
         self.reader = threading.Thread(target=read_messages, args=(self.process.stdout, self.messages), daemon=True)
@@ -242,7 +244,7 @@ class SessionTest(ServerTest):
 
     def test_the_diagnostics_are_those_of_the_command_line(self):
         (self.folder / "DefI.txt").write_bytes(LIST.encode())
-        run = subprocess.run([PROGRAMS["animcheck"], "--format=json", str(self.folder / "DefI.txt")],
+        run = subprocess.run(PROGRAMS["run"] + [PROGRAMS["animcheck"], "--format=json", str(self.folder / "DefI.txt")],
                              capture_output=True, check=False)
         command_line = [(f["check"], f["message"]) for f in json.loads(run.stdout)]
         self.server.initialize()
@@ -297,7 +299,7 @@ class SessionTest(ServerTest):
         text = "#b 1\nw_1.png w_10.png w_2.png\n#a 0,5\nx.png\n"
         path = self.folder / "DefI.txt"
         path.write_bytes(text.encode())
-        subprocess.run([PROGRAMS["animcheck"], "--fix", "--no-files", str(path)], capture_output=True, check=False)
+        subprocess.run(PROGRAMS["run"] + [PROGRAMS["animcheck"], "--fix", "--no-files", str(path)], capture_output=True, check=False)
         fixed = path.read_bytes().decode()
         self.assertNotEqual(fixed, text)
         self.server.initialize()
@@ -455,6 +457,15 @@ class FaultTest(ServerTest):
         self.assert_error(self.server.receive(), -32602, 9)
         self.assert_answers_on()
 
+    def test_json_nested_a_million_deep_is_answered(self):
+        self.server.initialize()
+        body = b'{"jsonrpc": "2.0", "id": 4, "method": "x", "params": ' + b"[" * 10**6 + b"]" * 10**6 + b"}"
+        self.server.send_bytes(framed(body))
+        self.assert_error(self.server.receive(), METHOD_NOT_FOUND, 4)
+        self.server.send_bytes(framed(b"[" * 10**6))
+        self.assert_error(self.server.receive(), PARSE_ERROR)
+        self.assert_answers_on()
+
     def test_notifications_of_any_shape_are_passed_over(self):
         self.server.initialize()
         for params in ({}, {"textDocument": 3}, {"textDocument": {"uri": 5, "text": None}},
@@ -483,6 +494,7 @@ class FaultTest(ServerTest):
 if __name__ == "__main__":
     parser = argparse.ArgumentParser()
     parser.add_argument("--animcheck", required=True)
+    parser.add_argument("--wine")
     options, rest = parser.parse_known_args()
-    PROGRAMS.update(animcheck=os.path.abspath(options.animcheck))
+    PROGRAMS.update(animcheck=os.path.abspath(options.animcheck), run=[options.wine] if options.wine else [])
     unittest.main(argv=[sys.argv[0]] + rest, verbosity=2)

@@ -46,3 +46,7 @@ for program in $(cat "$build/packaging/programs.txt"); do
     if [[ -f tests/e2e/${program}_cases.py ]]; then e2e_programs+=("--$program" "$programs/$program.exe"); fi
 done
 python3 tests/e2e/run_cases.py --windows --wine "$wine" "${e2e_programs[@]}"
+
+echo "== animcheck.exe --lsp: a session, and the diagnostics of a list with accents"
+python3 tests/lsp/test_lsp.py --animcheck "$programs/animcheck.exe" --wine "$wine" \
+    SessionTest.test_diagnostics_stand_on_their_tokens_in_either_encoding SessionTest.test_shutdown_then_exit_ends_with_status_0
