@@ -6,6 +6,7 @@
 #include "source_cursor.h"
 
 #include <algorithm>
+#include <unordered_map>
 #include <vector>
 
 namespace {
@@ -93,21 +94,52 @@ Json workspaceEdit(std::string_view uri, Json edits)
     return {{"changes", std::move(changes)}};
 }
 
+// For each header of `text` whose name an earlier header has, where that
+// first header stands: by the offsets of the headers.
+std::unordered_map<std::size_t, std::size_t> firstUsesOfNames(std::string_view text)
+{
+    std::unordered_map<std::string_view, std::size_t> first;
+    std::unordered_map<std::size_t, std::size_t> uses;
+    SourceCursor cursor = startSourceList(text);
+    SourceToken token;
+    while (nextToken(cursor, token))
+        if (token.kind == TokenKind::header)
+            if (auto [at, isNew] = first.try_emplace(token.name, token.offset); !isNew)
+                uses.emplace(token.offset, at->second);
+    return uses;
+}
+
 } // namespace
 
 Json listDiagnostics(const OpenDocument& document, std::string_view uri, PositionEncoding encoding)
 {
+    const std::string_view text = document.text;
+    std::vector<Finding> findings;
+    bool duplicates = false;
+    checkListText(text, settingsFor(uri), [&](const Finding& finding) {
+        if (findings.size() < mostDiagnostics) {
+            findings.push_back(finding);
+            duplicates |= finding.check == CheckId::duplicateName;
+        }
+    });
+    const std::unordered_map<std::size_t, std::size_t> firstUses =
+        duplicates ? firstUsesOfNames(text) : std::unordered_map<std::size_t, std::size_t>{};
+
     Json diagnostics = Json::array();
     PositionCursor starts, ends;
-    const std::string_view text = document.text;
-    checkListText(text, settingsFor(uri), [&](const Finding& finding) {
-        if (diagnostics.size() >= mostDiagnostics)
-            return;
+    for (const Finding& finding : findings) {
         const TextPosition start = advancePosition(starts, text, document.lines, finding.offset, encoding);
         const TextPosition end =
             advancePosition(ends, text, document.lines, tokenEnd(text, finding.offset), encoding);
-        diagnostics.push_back(diagnosticJson(finding, rangeJson(start, end)));
-    });
+        Json diagnostic = diagnosticJson(finding, rangeJson(start, end));
+        if (const auto first = firstUses.find(finding.offset);
+            finding.check == CheckId::duplicateName && first != firstUses.end())
+            diagnostic["relatedInformation"] = Json::array(
+                {{{"location", {{"uri", uri}, {"range", byteRange(document, first->second,
+                                                                  tokenEnd(text, first->second), encoding)}}},
+                  {"message", "first used here"}}});
+        diagnostics.push_back(std::move(diagnostic));
+    }
     return diagnostics;
 }
 

@@ -14,8 +14,9 @@ constexpr std::size_t mostDiagnostics = 1000;
 // The diagnostics of `document`, the list at `uri`, checked from its text
 // as the command line checks a list, the frame files and Def.txt looked up
 // in the folder of a "file:" URI (none looked at for another URI): an array
-// of {range, severity, code, source, message}, positions in `encoding`.
-// Never fails.
+// of {range, severity, code, source, message}, positions in `encoding`;
+// an animation name used a second time has the range of its first header
+// as relatedInformation. Never fails.
 Json listDiagnostics(const OpenDocument& document, std::string_view uri, PositionEncoding encoding);
 
 // The code actions for `range` of `document`, the list at `uri`: a

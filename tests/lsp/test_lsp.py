@@ -237,6 +237,11 @@ class SessionTest(ServerTest):
                     self.assertEqual(diagnostic["source"], "animcheck")
                     self.assertIn(diagnostic["severity"], (1, 2, 3))
                     self.assertTrue(diagnostic["message"])
+                duplicate = next(d for d in published["diagnostics"] if d["code"] == "duplicate-name")
+                self.assertEqual(duplicate["relatedInformation"], [{"location": {"uri": self.uri, "range": {
+                    "start": {"line": 0, "character": 0},
+                    "end": {"line": 0, "character": character("#h\u00e9ros\U0001d11e", encoding)}}},
+                    "message": "first used here"}])
                 missing = [d for d in published["diagnostics"] if d["code"] == "missing-file"]
                 self.assertEqual(missing[0]["severity"], 2)
                 self.assertIn("\u00e9cu_1.png", missing[0]["message"])
