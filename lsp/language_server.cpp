@@ -31,6 +31,7 @@ struct Session {
     bool shutDown = false;       // "shutdown" answered
     bool exited = false;         // "exit" received
     PositionEncoding encoding = PositionEncoding::utf16;
+    bool watchesFiles = false;   // the client may be asked to watch the files (dynamic registration)
     OpenDocuments documents{};
 };
 
@@ -98,6 +99,8 @@ Answer initialize(Session& session, const Json& params)
         return failure(invalidRequest, "the server is initialized already");
     session.initialized = true;
     session.encoding = agreedEncoding(jsonPath(params, {"capabilities", "general", "positionEncodings"}));
+    const Json* watching = jsonPath(params, {"capabilities", "workspace", "didChangeWatchedFiles", "dynamicRegistration"});
+    session.watchesFiles = watching != nullptr && watching->is_boolean() && watching->get<bool>();
     const Json capabilities = {
         {"positionEncoding", session.encoding == PositionEncoding::utf8 ? "utf-8" : "utf-16"},
         {"textDocumentSync", {{"openClose", true}, {"change", 2}, {"save", {{"includeText", false}}}}},
@@ -127,6 +130,29 @@ Answer codeAction(Session& session, const Json& params)
 }
 
 void exitServer(Session& session, const Json&) { session.exited = true; }
+
+// Asks a client that can be asked to tell when any file appears, changes or
+// disappears: frame files and Def.txt, whose names any list may hold. Its
+// answer is passed over.
+void initialized(Session& session, const Json&)
+{
+    if (!session.watchesFiles)
+        return;
+    const Json watchers = Json::array({{{"globPattern", "**/*"}}});
+    send(session, {{"jsonrpc", "2.0"},
+                   {"id", "watch-files"},
+                   {"method", "client/registerCapability"},
+                   {"params", {{"registrations", Json::array({{{"id", "watch-files"},
+                                                               {"method", "workspace/didChangeWatchedFiles"},
+                                                               {"registerOptions", {{"watchers", watchers}}}}})}}}});
+}
+
+// Checks every open list again: the files beside them have changed.
+void didChangeWatchedFiles(Session& session, const Json&)
+{
+    for (const auto& [uri, document] : session.documents)
+        publish(session, uri, document);
+}
 
 void didOpen(Session& session, const Json& params)
 {
@@ -215,9 +241,10 @@ constexpr std::array<RequestMethod, 3> requests{{
 
 // Requests run one after the other, each answered before the next is
 // read: $/cancelRequest finds nothing left to cancel.
-constexpr std::array<NotificationMethod, 7> notifications{{
+constexpr std::array<NotificationMethod, 8> notifications{{
     {"exit", exitServer, true},
-    {"initialized", nullptr, false},
+    {"initialized", initialized, false},
+    {"workspace/didChangeWatchedFiles", didChangeWatchedFiles, false},
     {"$/cancelRequest", nullptr, true},
     {"textDocument/didOpen", didOpen, false},
     {"textDocument/didChange", didChange, false},

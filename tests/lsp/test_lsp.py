@@ -132,10 +132,10 @@ class Server:
             if message.get("id") == request_id and "method" not in message:
                 return message
 
-    def initialize(self, encodings=None):
-        capabilities = {}
+    def initialize(self, encodings=None, capabilities=None):
+        capabilities = dict(capabilities or {})
         if encodings is not None:
-            capabilities = {"general": {"positionEncodings": encodings}}
+            capabilities["general"] = {"positionEncodings": encodings}
         response = self.call("initialize", {"processId": None, "rootUri": None, "capabilities": capabilities})
         self.notify("initialized", {})
         return response
@@ -299,6 +299,26 @@ class SessionTest(ServerTest):
         self.assertNotIn("missing-file", codes)
         self.server.notify("textDocument/didClose", {"textDocument": {"uri": self.uri}})
         self.assertEqual(self.server.diagnostics(self.uri)["diagnostics"], [])
+
+    def test_lists_are_checked_again_when_watched_files_change(self):
+        self.server.initialize(capabilities={"workspace": {"didChangeWatchedFiles": {"dynamicRegistration": True}}})
+        registration = self.server.receive()
+        self.assertEqual(registration["method"], "client/registerCapability", registration)
+        self.assertEqual([r["method"] for r in registration["params"]["registrations"]],
+                         ["workspace/didChangeWatchedFiles"])
+        self.server.send_bytes(framed({"jsonrpc": "2.0", "id": registration["id"], "result": None}))
+        codes = [d["code"] for d in self.open("#a 1\nf.png\n")["diagnostics"]]
+        self.assertIn("missing-file", codes)
+        (self.folder / "f.png").write_bytes(b"\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR\0\0\0\x02\0\0\0\x02\x08\x06\0\0\0")
+        self.server.notify("workspace/didChangeWatchedFiles", {"changes": [
+            {"uri": (self.folder / "f.png").as_uri(), "type": 1}]})
+        codes = [d["code"] for d in self.server.diagnostics(self.uri)["diagnostics"]]
+        self.assertNotIn("missing-file", codes)
+
+    def test_a_client_that_cannot_watch_files_is_not_asked_to(self):
+        self.server.initialize(capabilities={"workspace": {"didChangeWatchedFiles": {"dynamicRegistration": False}}})
+        request_id = self.server.request("shutdown")
+        self.assertEqual(self.server.receive(), {"jsonrpc": "2.0", "id": request_id, "result": None})
 
     def test_quick_fixes_carry_the_edits_of_fix(self):
         text = "#b 1\nw_1.png w_10.png w_2.png\n#a 0,5\nx.png\n"
