@@ -2,9 +2,10 @@
 
 #include "missing_file_check.h"
 
-FrameChecks startFrameChecks(std::string_view text, const std::filesystem::path& folder)
+FrameChecks startFrameChecks(std::string_view text, const std::filesystem::path& folder,
+                             RememberedFrameFiles* remembered)
 {
-    FrameChecks checks{FrameFiles{folder}};
+    FrameChecks checks{FrameFiles{folder, {}, remembered}};
     checks.unlisted = findUnlistedFrames(text, folder);
     return checks;
 }

@@ -21,7 +21,7 @@ void checkListText(std::string_view text, const CheckSettings& settings,
         checkSourceList(text, table, findings);
         return;
     }
-    FrameChecks frames = startFrameChecks(text, settings.folder);
+    FrameChecks frames = startFrameChecks(text, settings.folder, settings.rememberedFiles);
     // What animdef would write is made only where there is a Def.txt to compare it with.
     std::error_code noFile;
     if (table.strayFrameLine == 0 && std::filesystem::is_regular_file(settings.folder / "Def.txt", noFile))

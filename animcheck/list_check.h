@@ -4,6 +4,7 @@
 
 #include "check_registry.h"
 #include "finding.h"
+#include "frame_files.h"
 
 #include <filesystem>
 #include <functional>
@@ -15,6 +16,7 @@ struct CheckSettings {
     std::filesystem::path folder; // where they are looked up: the list's folder
     CheckSeverities severities = defaultSeverities();
     bool fixes = true; // the findings carry their fixes; false: the same findings, without them
+    RememberedFrameFiles* rememberedFiles = nullptr; // the frame files of `folder` that earlier checks looked up; null: none
 };
 
 // Checks `text`, a source list, as `settings` say, and hands each finding

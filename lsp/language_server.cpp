@@ -22,6 +22,9 @@ enum ErrorCode {
     serverNotInitialized = -32002,
 };
 
+// The id of the server's one request: that the client watch the files.
+constexpr std::string_view watchRequest = "watch-files";
+
 // The whole state of a session.
 struct Session {
     std::FILE* in = nullptr;
@@ -32,7 +35,9 @@ struct Session {
     bool exited = false;         // "exit" received
     PositionEncoding encoding = PositionEncoding::utf16;
     bool watchesFiles = false;   // the client may be asked to watch the files (dynamic registration)
+    bool filesWatched = false;   // it said yes: it tells of each change of the files
     OpenDocuments documents{};
+    FrameFileMemory frameFiles{}; // kept only while the client tells of each change of the files
 };
 
 // Writes `message` to the client, framed, and flushes it.
@@ -69,7 +74,8 @@ void publish(Session& session, const std::string& uri, const OpenDocument& docum
                    {"method", "textDocument/publishDiagnostics"},
                    {"params", {{"uri", uri},
                                {"version", document.version},
-                               {"diagnostics", listDiagnostics(document, uri, session.encoding)}}}});
+                               {"diagnostics", listDiagnostics(document, uri, session.encoding,
+                                                               session.filesWatched ? &session.frameFiles : nullptr)}}}});
 }
 
 // The position encoding agreed for a client that offers `offered`: UTF-8
@@ -133,14 +139,14 @@ void exitServer(Session& session, const Json&) { session.exited = true; }
 
 // Asks a client that can be asked to tell when any file appears, changes or
 // disappears: frame files and Def.txt, whose names any list may hold. Its
-// answer is passed over.
+// answer sets filesWatched.
 void initialized(Session& session, const Json&)
 {
     if (!session.watchesFiles)
         return;
     const Json watchers = Json::array({{{"globPattern", "**/*"}}});
     send(session, {{"jsonrpc", "2.0"},
-                   {"id", "watch-files"},
+                   {"id", watchRequest},
                    {"method", "client/registerCapability"},
                    {"params", {{"registrations", Json::array({{{"id", "watch-files"},
                                                                {"method", "workspace/didChangeWatchedFiles"},
@@ -150,6 +156,7 @@ void initialized(Session& session, const Json&)
 // Checks every open list again: the files beside them have changed.
 void didChangeWatchedFiles(Session& session, const Json&)
 {
+    session.frameFiles.clear();
     for (const auto& [uri, document] : session.documents)
         publish(session, uri, document);
 }
@@ -205,6 +212,7 @@ void didSave(Session& session, const Json& params)
     if (std::optional<std::string> text = jsonString(params, {"text"}))
         replaceText(found->second, std::move(*text));
     // The files beside the list may have changed with it.
+    session.frameFiles.clear();
     publish(session, *uri, found->second);
 }
 
@@ -295,9 +303,12 @@ void handleMessage(Session& session, std::string_view body)
     const Json* params = jsonMember(message, "params");
     static const Json noParams = Json::object();
     if (!method) {
-        // A response to the server, which sends no request, is passed over.
-        if (jsonMember(message, "result") == nullptr && jsonMember(message, "error") == nullptr)
+        // A response to the server: that of its one request tells whether the files are watched.
+        const bool result = jsonMember(message, "result") != nullptr;
+        if (!result && jsonMember(message, "error") == nullptr)
             replyError(session, idValid ? *id : Json(nullptr), invalidRequest, "the message has no method");
+        else if (jsonString(message, {"id"}) == watchRequest)
+            session.filesWatched = result;
         return;
     }
     if (params != nullptr && !params->is_object() && !params->is_array()) {

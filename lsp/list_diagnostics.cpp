@@ -111,12 +111,16 @@ std::unordered_map<std::size_t, std::size_t> firstUsesOfNames(std::string_view t
 
 } // namespace
 
-Json listDiagnostics(const OpenDocument& document, std::string_view uri, PositionEncoding encoding)
+Json listDiagnostics(const OpenDocument& document, std::string_view uri, PositionEncoding encoding,
+                     FrameFileMemory* memory)
 {
     const std::string_view text = document.text;
     std::vector<Finding> findings;
     bool duplicates = false;
-    checkListText(text, settingsFor(uri), [&](const Finding& finding) {
+    CheckSettings settings = settingsFor(uri);
+    if (memory != nullptr && settings.lookAtFiles)
+        settings.rememberedFiles = &(*memory)[settings.folder];
+    checkListText(text, settings, [&](const Finding& finding) {
         if (findings.size() < mostDiagnostics) {
             findings.push_back(finding);
             duplicates |= finding.check == CheckId::duplicateName;

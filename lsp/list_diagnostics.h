@@ -2,11 +2,17 @@
 // code actions: each placed on the range of its token.
 #pragma once
 
+#include "frame_files.h"
 #include "json_fields.h"
 #include "open_documents.h"
 
 #include <cstddef>
+#include <filesystem>
+#include <map>
 #include <string_view>
+
+// The frame files that checks looked up, by the folder of their lists.
+using FrameFileMemory = std::map<std::filesystem::path, RememberedFrameFiles>;
 
 // The most diagnostics published for one document; the findings past them are left out.
 constexpr std::size_t mostDiagnostics = 1000;
@@ -16,8 +22,11 @@ constexpr std::size_t mostDiagnostics = 1000;
 // in the folder of a "file:" URI (none looked at for another URI): an array
 // of {range, severity, code, source, message}, positions in `encoding`;
 // an animation name used a second time has the range of its first header
-// as relatedInformation. Never fails.
-Json listDiagnostics(const OpenDocument& document, std::string_view uri, PositionEncoding encoding);
+// as relatedInformation. The frame files that `memory` (when not null)
+// holds for the list's folder are not looked up again, and those looked up
+// are kept there. Never fails.
+Json listDiagnostics(const OpenDocument& document, std::string_view uri, PositionEncoding encoding,
+                     FrameFileMemory* memory = nullptr);
 
 // The code actions for `range` of `document`, the list at `uri`: a
 // "quickfix" for each finding whose token meets the range and that carries
