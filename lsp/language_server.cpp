@@ -99,6 +99,7 @@ struct Answer {
 // A request's answer of `code`.
 Answer failure(ErrorCode code, std::string message) { return Answer{nullptr, code, std::move(message)}; }
 
+// Agrees on the position encoding and tells what the server does; a second one is refused.
 Answer initialize(Session& session, const Json& params)
 {
     if (session.initialized)
@@ -115,12 +116,14 @@ Answer initialize(Session& session, const Json& params)
     return Answer{{{"capabilities", capabilities}, {"serverInfo", {{"name", "animcheck"}, {"version", projectVersion}}}}};
 }
 
+// Readies the session for "exit", which then ends it with status 0.
 Answer shutdown(Session& session, const Json&)
 {
     session.shutDown = true;
     return Answer{nullptr};
 }
 
+// The fixes of a range of an open list; none for a document not open.
 Answer codeAction(Session& session, const Json& params)
 {
     const std::optional<std::string> uri = jsonString(params, {"textDocument", "uri"});
@@ -135,6 +138,7 @@ Answer codeAction(Session& session, const Json& params)
                                   session.encoding)};
 }
 
+// Ends the session.
 void exitServer(Session& session, const Json&) { session.exited = true; }
 
 // Asks a client that can be asked to tell when any file appears, changes or
@@ -161,6 +165,7 @@ void didChangeWatchedFiles(Session& session, const Json&)
         publish(session, uri, document);
 }
 
+// Keeps the list's text and publishes its diagnostics; one without its text is passed over.
 void didOpen(Session& session, const Json& params)
 {
     const std::optional<std::string> uri = jsonString(params, {"textDocument", "uri"});
@@ -175,6 +180,8 @@ void didOpen(Session& session, const Json& params)
     publish(session, *uri, document);
 }
 
+// Makes the changes in the list's text, in order, and publishes its diagnostics;
+// a change of another shape is passed over, the others made.
 void didChange(Session& session, const Json& params)
 {
     const std::optional<std::string> uri = jsonString(params, {"textDocument", "uri"});
@@ -203,6 +210,7 @@ void didChange(Session& session, const Json& params)
     publish(session, *uri, document);
 }
 
+// Checks the saved list again, with the text the client sent, if any.
 void didSave(Session& session, const Json& params)
 {
     const std::optional<std::string> uri = jsonString(params, {"textDocument", "uri"});
@@ -216,6 +224,7 @@ void didSave(Session& session, const Json& params)
     publish(session, *uri, found->second);
 }
 
+// Lets the list go and clears its diagnostics.
 void didClose(Session& session, const Json& params)
 {
     const std::optional<std::string> uri = jsonString(params, {"textDocument", "uri"});
