@@ -31,3 +31,4 @@ run source_list -dict=fuzz/source_list.dict
 run source_check -dict=fuzz/source_list.dict
 run list_fix -dict=fuzz/source_list.dict
 run frame_dialogue
+run language_server -dict=fuzz/language_server.dict
