@@ -40,9 +40,12 @@ bool readLine(std::FILE* in, std::size_t mostLine, std::string& line)
         if (c == '\n')
             break;
         line += static_cast<char>(c);
-        if (line.size() > mostLine)
+        // Dropped in halves, so that a long line costs its length.
+        if (line.size() >= 2 * mostLine)
             line.erase(0, line.size() - mostLine);
     }
+    if (line.size() > mostLine)
+        line.erase(0, line.size() - mostLine);
     if (!line.empty() && line.back() == '\r')
         line.pop_back();
     return true;

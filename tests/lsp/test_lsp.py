@@ -438,6 +438,15 @@ class FaultTest(ServerTest):
         self.assert_error(self.server.receive(), INVALID_REQUEST)
         self.assert_answers_on()
 
+    def test_a_header_line_of_64_mib_is_passed_over(self):
+        self.server.initialize()
+        chunk = b"x" * (1 << 20)
+        for _ in range(64):
+            self.server.send_bytes(chunk)
+        self.server.send_bytes(b"\r\n\r\n")
+        self.assert_error(self.server.receive(), PARSE_ERROR)
+        self.assert_answers_on()
+
     def test_an_unknown_request_is_method_not_found(self):
         self.server.initialize()
         response = self.server.call("textDocument/frobnicate", {})
