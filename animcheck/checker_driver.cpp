@@ -49,7 +49,8 @@ constexpr const char* help =
     "be read, the report cannot be written or a bad command line.\n";
 
 const OptionTable optionTable{programName, usage, help,
-                              {{"--no-files", ""}, {"--require-current", ""}, {"--format", "format"}, {"--fix", ""}, {"--lsp", ""}}, 1};
+                              {{"--no-files", ""}, {"--require-current", ""}, {"--format", "format"}, {"--fix", ""},
+                               {"--lsp", ""}}, 1};
 
 // The command line, once read.
 struct CheckOptions {

@@ -70,12 +70,12 @@ void replyError(Session& session, const Json& id, ErrorCode code, std::string me
 // Publishes the diagnostics of the open document at `uri`.
 void publish(Session& session, const std::string& uri, const OpenDocument& document)
 {
+    FrameFileMemory* memory = session.filesWatched ? &session.frameFiles : nullptr;
     send(session, {{"jsonrpc", "2.0"},
                    {"method", "textDocument/publishDiagnostics"},
                    {"params", {{"uri", uri},
                                {"version", document.version},
-                               {"diagnostics", listDiagnostics(document, uri, session.encoding,
-                                                               session.filesWatched ? &session.frameFiles : nullptr)}}}});
+                               {"diagnostics", listDiagnostics(document, uri, session.encoding, memory)}}}});
 }
 
 // The position encoding agreed for a client that offers `offered`: UTF-8
@@ -106,14 +106,16 @@ Answer initialize(Session& session, const Json& params)
         return failure(invalidRequest, "the server is initialized already");
     session.initialized = true;
     session.encoding = agreedEncoding(jsonPath(params, {"capabilities", "general", "positionEncodings"}));
-    const Json* watching = jsonPath(params, {"capabilities", "workspace", "didChangeWatchedFiles", "dynamicRegistration"});
+    const Json* watching =
+        jsonPath(params, {"capabilities", "workspace", "didChangeWatchedFiles", "dynamicRegistration"});
     session.watchesFiles = watching != nullptr && watching->is_boolean() && watching->get<bool>();
     const Json capabilities = {
         {"positionEncoding", session.encoding == PositionEncoding::utf8 ? "utf-8" : "utf-16"},
         {"textDocumentSync", {{"openClose", true}, {"change", 2}, {"save", {{"includeText", false}}}}},
         {"codeActionProvider", {{"codeActionKinds", Json::array({"quickfix", "source.fixAll"})}}},
     };
-    return Answer{{{"capabilities", capabilities}, {"serverInfo", {{"name", "animcheck"}, {"version", projectVersion}}}}};
+    return Answer{{{"capabilities", capabilities},
+                   {"serverInfo", {{"name", "animcheck"}, {"version", projectVersion}}}}};
 }
 
 // Readies the session for "exit", which then ends it with status 0.
