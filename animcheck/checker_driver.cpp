@@ -10,6 +10,7 @@
 #include "failure_message.h"
 #include "file_contents.h"
 #include "finding.h"
+#include "language_server.h"
 #include "list_check.h"
 #include "list_file_fix.h"
 #include "native_path.h"
@@ -59,6 +60,8 @@ constexpr const char* help =
     "                     it and what it finds, and exit\n"
     "  --show-config      print the settings in force and where each comes from,\n"
     "                     and exit\n"
+    "  --lsp              serve an editor as a language server on standard input\n"
+    "                     and output, checking each list as it is typed\n"
     "  --help             print this help and exit\n"
     "  --version          print the version and exit\n"
     "\n"
@@ -78,7 +81,8 @@ const OptionTable optionTable{programName, usage, help,
                                {"--config", "path"},
                                {"--no-config", ""},
                                {"--list-checks", ""},
-                               {"--show-config", ""}},
+                               {"--show-config", ""},
+                               {"--lsp", ""}},
                               1};
 
 // The command line, once read.
@@ -94,6 +98,7 @@ struct CheckOptions {
     bool noConfig = false;
     bool listChecks = false;
     bool showConfig = false;
+    bool lsp = false;
 };
 
 // Whether --fix may replace the list at `path`: a regular file reached
@@ -120,6 +125,7 @@ int readOptions(const std::vector<std::string>& args, CheckOptions& options, Che
     if (optionGiven(optionTable, line, "--format") && !readReportFormat(format, options.format))
         refuseCommandLine(line, "unknown format " + quotedText(format) + "; the formats are gnu, json and github");
     options.fix = optionGiven(optionTable, line, "--fix");
+    options.lsp = optionGiven(optionTable, line, "--lsp");
     if (options.fix && !fixableFile(options.path))
         refuseCommandLine(line, "option \"--fix\" needs a regular file, which " + quotedText(options.path) + " is not");
     for (const std::string& value : optionValues(optionTable, line, "--check"))
@@ -185,6 +191,8 @@ int checkList(const std::vector<std::string>& args, CheckOptions& options, Check
     int status = readOptions(args, options, out, err);
     if (status >= 0)
         return status;
+    if (options.lsp)
+        return serveLanguageClient(stdin, out, err);
     if (options.listChecks) {
         writeOutput(out, checksListing());
         return 0;

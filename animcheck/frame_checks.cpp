@@ -2,9 +2,10 @@
 
 #include "missing_file_check.h"
 
-FrameChecks startFrameChecks(std::string_view text, const std::filesystem::path& folder, const UnusedFrames& unused)
+FrameChecks startFrameChecks(std::string_view text, const std::filesystem::path& folder, const UnusedFrames& unused,
+                             RememberedFrameFiles* remembered)
 {
-    FrameChecks checks{FrameFiles{folder}};
+    FrameChecks checks{FrameFiles{folder, {}, remembered}};
     checks.unlisted = findUnlistedFrames(text, folder, unused);
     return checks;
 }

@@ -22,10 +22,11 @@ struct FrameChecks {
 };
 
 // The frame checks of the list `text`, whose frame files are looked up
-// relative to `folder`; the folders of its numbered runs are listed now.
-// The frames `unused` names are not reported as drawn but not listed.
+// relative to `folder`, those that `remembered` holds (when not null) taken
+// from it; the folders of its numbered runs are listed now. The frames
+// `unused` names are not reported as drawn but not listed.
 FrameChecks startFrameChecks(std::string_view text, const std::filesystem::path& folder,
-                             const UnusedFrames& unused = {});
+                             const UnusedFrames& unused = {}, RememberedFrameFiles* remembered = nullptr);
 
 // Runs each frame check on `frame`, the walk's next frame.
 void checkListedFrame(FrameChecks& checks, const ListedFrame& frame, FindingQueue& findings);

@@ -29,7 +29,8 @@ void checkListText(std::string_view text, const CheckSettings& settings,
         return;
     }
     FrameChecks frames = startFrameChecks(
-        text, settings.folder, unusedFramesOf(settings.unusedFrames, settings.unusedFramesFolder, settings.folder));
+        text, settings.folder, unusedFramesOf(settings.unusedFrames, settings.unusedFramesFolder, settings.folder),
+        settings.rememberedFiles);
     checkSourceList(text, table, findings, [&](const ListedFrame& frame) {
         // Once the report cannot be written, no frame file is opened for it.
         if (!settings.stopped || !settings.stopped())

@@ -5,6 +5,7 @@
 #include "check_registry.h"
 #include "finding.h"
 #include "finding_queue.h"
+#include "frame_files.h"
 
 #include <filesystem>
 #include <functional>
@@ -26,6 +27,7 @@ struct CheckSettings {
     std::vector<std::string> unusedFrames{};  // frames unused on purpose: glob patterns, relative to unusedFramesFolder
     std::filesystem::path unusedFramesFolder{};
     std::function<bool()> stopped{}; // when it says true, the walk looks at no more frame file
+    RememberedFrameFiles* rememberedFiles = nullptr; // the frame files of `folder` that earlier checks looked up; null: none
 };
 
 // Checks `text`, a source list, as `settings` say, and hands each finding

@@ -32,3 +32,4 @@ run source_check -dict=fuzz/source_list.dict
 run list_fix -dict=fuzz/source_list.dict
 run frame_dialogue
 run config_file
+run language_server -dict=fuzz/language_server.dict

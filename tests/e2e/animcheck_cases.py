@@ -29,7 +29,7 @@ from case_format import DIRECTORY, FIFO, VERSION, Help, hard_link, long_file, sy
 USAGE = b"usage: animcheck [--no-files] [--require-current] [--format=FORMAT] [--fix] [PATH]\n"
 HELP = Help(USAGE, [b"--no-files", b"--require-current", b"--format=FORMAT", b"gnu", b"json", b"github",
                     b"--fix", b"--check NAME=LEVEL", b"off", b"note", b"warning", b"error", b"--definition=PATH",
-                    b"--config=PATH", b"animcheck.toml", b"--no-config", b"--list-checks", b"--show-config",
+                    b"--config=PATH", b"animcheck.toml", b"--no-config", b"--list-checks", b"--show-config", b"--lsp",
                     b"--help", b"--version"])
 
 

@@ -152,4 +152,24 @@ TEST(FrameFiles, LooksEachNameUpOnceAndLetsThemGoPastTheBound)
     EXPECT_EQ(file.size.height, 3u);
 }
 
+TEST(FrameFiles, RememberedFilesOutliveTheListAndAreLookedUpAgainOnceLetGo)
+{
+    ScratchFolder folder("remembered-files");
+    RememberedFrameFiles remembered;
+    {
+        std::string list = "a.gif";
+        FrameFiles files{folder.path, {}, &remembered};
+        EXPECT_EQ(lookUpFrameFile(files, list).warning, "frame file \"a.gif\" does not exist");
+        list = "zzzzz";
+    }
+    std::ofstream(folder.path / "a.gif", std::ios::binary) << gif(2, 3);
+    FrameFiles later{folder.path, {}, &remembered};
+    EXPECT_FALSE(lookUpFrameFile(later, "a.gif").warning.empty()) << "remembered by name, the list gone";
+    EXPECT_TRUE(later.known.empty());
+    remembered.known.clear();
+    const FrameFile& file = lookUpFrameFile(later, "a.gif");
+    EXPECT_EQ(file.warning, "") << "let go, and looked up again";
+    EXPECT_EQ(file.size.width, 2u);
+}
+
 } // namespace

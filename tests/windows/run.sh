@@ -53,4 +53,9 @@ python3 tests/e2e/run_cases.py --windows --wine "$wine" "${e2e_programs[@]}" || 
 echo "== end-to-end cases again, from a folder whose name holds accents and characters beyond Windows-1252"
 python3 tests/e2e/run_cases.py --windows --wine "$wine" --folder-prefix "Hélène/Łukasz-スプライト" "${e2e_programs[@]}" \
     || status=1
+
+echo "== animcheck.exe --lsp: a session, and the diagnostics of a list with accents"
+python3 tests/lsp/test_lsp.py --animcheck "$programs/animcheck.exe" --wine "$wine" \
+    SessionTest.test_diagnostics_stand_on_their_tokens_in_either_encoding SessionTest.test_shutdown_then_exit_ends_with_status_0 \
+    || status=1
 exit $status

@@ -1,0 +1,13 @@
+// The file a document's URI names, so that the checks find the frame files
+// beside the list.
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string_view>
+
+// The path of a "file:" URI, its escapes (%XX) decoded, a drive letter's
+// path ("file:///C:/x") without the slash before it; none for a URI of
+// another scheme, a host other than none or "localhost", or an escape that
+// is not two hexadecimal digits or stands for a NUL byte.
+std::optional<std::filesystem::path> uriPath(std::string_view uri);
