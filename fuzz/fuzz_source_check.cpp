@@ -10,7 +10,11 @@
 // checker holds at most five at once. Every finding prints as one line of
 // printable UTF-8: every character of it is shown as it is, so it holds
 // no control byte, bidirectional control or invalid sequence. Each finding is checked
-// as it comes, and none is kept.
+// as it comes, and none is kept. The checks' levels vary with the input, as
+// settings vary them: each finding has its check's severity, a check that
+// is off reports nothing, and the refusal stays the one error it was (the
+// checks whose findings the other properties read stay on).
+#include "check_registry.h"
 #include "finding.h"
 #include "finding_queue.h"
 #include "fuzz_check.h"
@@ -97,10 +101,36 @@ void passToldOf(CursorFrames& frames, const SourceToken& token, const FindingsSe
     ++frames.toldOf;
 }
 
+// Levels for the checks, drawn from the bytes of `input`, as a settings file
+// or --check could give them: any severity, or off, for each check but the
+// refusal's two (utf16-list and stray-frame stay errors) and those whose
+// findings the other properties read (cut-number, empty-header and
+// missing-file stay on).
+void drawLevels(std::string_view input, FindingQueue& queue)
+{
+    std::uint64_t bits = 1469598103934665603u;
+    for (unsigned char byte : input.substr(0, 64))
+        bits = (bits ^ byte) * 1099511628211u;
+    for (const CheckInfo& info : checkRegistry) {
+        const auto index = static_cast<std::size_t>(info.id);
+        const unsigned level = static_cast<unsigned>(bits & 3);
+        bits = bits >> 2 | bits << 62;
+        if (info.id == CheckId::utf16List || info.id == CheckId::strayFrame)
+            continue;
+        const bool kept = info.id == CheckId::cutNumber || info.id == CheckId::emptyHeader
+                       || info.id == CheckId::missingFile;
+        if (level == 3 && !kept)
+            queue.off[index] = true;
+        else
+            queue.severities[index] = static_cast<Severity>(level % 3);
+    }
+}
+
 // One input's check, which the checker's two hooks share.
 struct InputCheck {
     std::string_view input;
     const AnimTable& compiled;
+    const FindingQueue* queue;
     bool utf16;
     FindingsSeen seen;
     CursorFrames cursorFrames;
@@ -123,7 +153,11 @@ void checkFinding(InputCheck& check, const Finding& finding)
                 "each frame's file finding stands at the frame, in order");
         ++seen.fileFindings;
     }
-    if (finding.severity == Severity::error) {
+    const auto index = static_cast<std::size_t>(finding.check);
+    require(!check.queue->off[index], "a check that is off reports nothing");
+    require(finding.severity == check.queue->severities[index], "a finding has its check's level");
+    if (finding.check == CheckId::strayFrame || finding.check == CheckId::utf16List) {
+        require(finding.severity == Severity::error, "the refusal is an error");
         ++seen.errors;
         require(finding.offset == (check.utf16 ? 0 : check.compiled.strayFrameOffset),
                 "the error stands where the compiler stopped");
@@ -190,9 +224,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     kept.cutNumbers.clear();
     kept.emptyHeaders.clear();
     kept.frameOffsets.clear();
-    InputCheck check{input, compiled, isUtf16Text(input), FindingsSeen{kept}, CursorFrames{startSourceList(input)}};
+    FindingQueue queue;
+    drawLevels(input, queue);
+    InputCheck check{input, compiled, &queue, isUtf16Text(input), FindingsSeen{kept},
+                     CursorFrames{startSourceList(input)}};
     const FindingsSeen& seen = check.seen;
-    FindingQueue queue{[c = &check](const Finding& finding) { checkFinding(*c, finding); }};
+    queue.sink = [c = &check](const Finding& finding) { checkFinding(*c, finding); };
     queue.pending.reserve(8);
     checkSourceList(input, table, queue, [c = &check, q = &queue](const ListedFrame& frame) {
         checkFrame(*c, *q, frame.name, frame.offset);
