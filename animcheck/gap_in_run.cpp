@@ -8,14 +8,6 @@
 
 namespace {
 
-std::string nextNumber(std::string_view digits)
-{
-    std::string next(digits);
-    std::size_t end = next.size();
-    countUp(next, 0, end);
-    return next;
-}
-
 // The walk that marks each skipped number a frame name of the list names.
 struct NamedSkipped {
     std::unordered_map<std::string_view, std::size_t>& firstOf; // by name: its first in `skipped`; erased once named

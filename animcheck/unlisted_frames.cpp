@@ -102,15 +102,6 @@ bool writtenAlike(std::string_view digits, std::size_t width)
     return digits.size() == 1 || digits[0] != '0';
 }
 
-// The number after `digits`, in decimal.
-std::string nextNumber(std::string_view digits)
-{
-    std::string next(digits);
-    std::size_t end = next.size();
-    countUp(next, 0, end);
-    return next;
-}
-
 // A file of a run's folder that the run leaves out, and where it belongs.
 struct LeftOut {
     std::size_t file = 0;  // its index among the folder's files

@@ -53,3 +53,11 @@ int compareNumbers(std::string_view a, std::string_view b)
         return a.size() < b.size() ? -1 : 1;
     return a.compare(b);
 }
+
+std::string nextNumber(std::string_view digits)
+{
+    std::string next(digits);
+    std::size_t end = next.size();
+    countUp(next, 0, end);
+    return next;
+}

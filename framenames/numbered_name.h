@@ -36,6 +36,9 @@ inline bool followsAsText(const NumberedName& last, const NumberedName& next)
 // any length: below zero, zero or above zero.
 int compareNumbers(std::string_view a, std::string_view b);
 
+// The decimal number after `digits` ("0099" gives "0100", "99" gives "100").
+std::string nextNumber(std::string_view digits);
+
 // Adds one to the decimal number text[digitsBegin, digitsEnd), in place; a
 // carry out of the first digit widens the number by one digit (digitsEnd
 // then moves on by one). Inline: the lister counts up every name it makes.

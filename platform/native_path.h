@@ -9,6 +9,9 @@
 #include <string>
 #include <string_view>
 
+// Appends the UTF-8 form of the character `c` (below U+110000) to `out`.
+void appendUtf8(std::string& out, char32_t c);
+
 // The UTF-16 form of the UTF-8 text `utf8`; nothing when it is no UTF-8 (a
 // byte that starts no character, a character cut short, an overlong form,
 // a surrogate, a value beyond U+10FFFF).
