@@ -162,19 +162,25 @@ void addCountRoom(PieceOutput& output, int width)
     addMade(output, "\n\n");
 }
 
+// The ANIM line of `record`, with its "\n".
+void addAnimationLine(PieceOutput& output, const AnimRecord& record)
+{
+    addMade(output, animationKeyword);
+    addMade(output, " ");
+    addMade(output, record.name);
+    addMade(output, " ");
+    addInteger(output, record.first);
+    addMade(output, " ");
+    addInteger(output, record.last);
+    addMade(output, " ");
+    addValue(output, record.value);
+    addMade(output, "\n");
+}
+
 void addAnimationLines(PieceOutput& output, const AnimTable& table)
 {
     for (const AnimRecord& record : table.records) {
-        addMade(output, animationKeyword);
-        addMade(output, " ");
-        addMade(output, record.name);
-        addMade(output, " ");
-        addInteger(output, record.first);
-        addMade(output, " ");
-        addInteger(output, record.last);
-        addMade(output, " ");
-        addValue(output, record.value);
-        addMade(output, "\n");
+        addAnimationLine(output, record);
         flushIfFull(output);
     }
 }
@@ -316,4 +322,13 @@ std::string definitionFileText(const AnimTable& table, std::string_view text)
         addAnimationLines(output, table);
     }
     return std::move(output.made);
+}
+
+std::string animationLineText(const AnimRecord& record)
+{
+    PieceOutput output;
+    addAnimationLine(output, record);
+    std::string line = std::move(output.made);
+    line.pop_back();
+    return line;
 }

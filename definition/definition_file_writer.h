@@ -41,3 +41,7 @@ WriteOutcome readAndWriteDefinitionFile(std::FILE* out, SourceBlocks& source, An
 // The bytes writeDefinitionFile writes for `table`, read from `text`, with
 // "\n" line breaks.
 std::string definitionFileText(const AnimTable& table, std::string_view text);
+
+// The ANIM line written for `record`, without its line break: "ANIM name
+// first last number".
+std::string animationLineText(const AnimRecord& record);

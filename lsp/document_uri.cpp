@@ -66,3 +66,26 @@ std::optional<std::filesystem::path> uriPath(std::string_view uri)
         path.erase(0, 1);
     return pathFromUtf8(path);
 }
+
+std::string fileUri(const std::filesystem::path& path)
+{
+    const std::string generic = utf8FromPath(path);
+    std::string uri = "file://";
+    if (generic.empty() || generic[0] != '/')
+        uri += '/';
+    static constexpr char digits[] = "0123456789ABCDEF";
+    for (const char c : generic) {
+        const auto byte = static_cast<unsigned char>(c);
+        const bool plain = (byte >= 'a' && byte <= 'z') || (byte >= 'A' && byte <= 'Z') ||
+                           (byte >= '0' && byte <= '9') || byte == '/' || byte == '-' || byte == '.' ||
+                           byte == '_' || byte == '~';
+        if (plain) {
+            uri += c;
+        } else {
+            uri += '%';
+            uri += digits[byte >> 4];
+            uri += digits[byte & 15];
+        }
+    }
+    return uri;
+}

@@ -3,6 +3,7 @@
 #include "binary_stream.h"
 #include "json_fields.h"
 #include "list_diagnostics.h"
+#include "list_outline.h"
 #include "message_framing.h"
 #include "open_documents.h"
 #include "project_version.h"
@@ -113,6 +114,10 @@ Answer initialize(Session& session, const Json& params)
         {"positionEncoding", session.encoding == PositionEncoding::utf8 ? "utf-8" : "utf-16"},
         {"textDocumentSync", {{"openClose", true}, {"change", 2}, {"save", {{"includeText", false}}}}},
         {"codeActionProvider", {{"codeActionKinds", Json::array({"quickfix", "source.fixAll"})}}},
+        {"inlayHintProvider", true},
+        {"documentSymbolProvider", true},
+        {"hoverProvider", true},
+        {"definitionProvider", true},
     };
     return Answer{{{"capabilities", capabilities},
                    {"serverInfo", {{"name", "animcheck"}, {"version", projectVersion}}}}};
@@ -138,6 +143,63 @@ Answer codeAction(Session& session, const Json& params)
         return Answer{Json::array()};
     return Answer{listCodeActions(found->second, *uri, *start, *end, jsonPath(params, {"context", "only"}),
                                   session.encoding)};
+}
+
+// The open document that a request's params name; null for one not open.
+const OpenDocument* requestedDocument(Session& session, const Json& params, std::string& uri)
+{
+    const std::optional<std::string> named = jsonString(params, {"textDocument", "uri"});
+    const auto found = named ? session.documents.find(*named) : session.documents.end();
+    if (found == session.documents.end())
+        return nullptr;
+    uri = *named;
+    return &found->second;
+}
+
+// The global frame indices of each animation of an open list; null for a document not open.
+Answer inlayHint(Session& session, const Json& params)
+{
+    std::string uri;
+    const OpenDocument* document = requestedDocument(session, params, uri);
+    if (document == nullptr)
+        return Answer{nullptr};
+    return Answer{listInlayHints(*document, session.encoding)};
+}
+
+// The animations of an open list; null for a document not open.
+Answer documentSymbol(Session& session, const Json& params)
+{
+    std::string uri;
+    const OpenDocument* document = requestedDocument(session, params, uri);
+    if (document == nullptr)
+        return Answer{nullptr};
+    return Answer{listDocumentSymbols(*document, session.encoding)};
+}
+
+// What the header or frame name at a position stands for; null elsewhere or for a document not open.
+Answer hover(Session& session, const Json& params)
+{
+    std::string uri;
+    const OpenDocument* document = requestedDocument(session, params, uri);
+    const std::optional<TextPosition> position = jsonPosition(jsonPath(params, {"position"}));
+    if (!position)
+        return failure(invalidParams, "a hover request needs textDocument.uri and position");
+    if (document == nullptr)
+        return Answer{nullptr};
+    return Answer{listHover(*document, uri, *position, session.encoding)};
+}
+
+// The file of the frame name at a position; null elsewhere or for a document not open.
+Answer definition(Session& session, const Json& params)
+{
+    std::string uri;
+    const OpenDocument* document = requestedDocument(session, params, uri);
+    const std::optional<TextPosition> position = jsonPosition(jsonPath(params, {"position"}));
+    if (!position)
+        return failure(invalidParams, "a definition request needs textDocument.uri and position");
+    if (document == nullptr)
+        return Answer{nullptr};
+    return Answer{listDefinition(*document, uri, *position, session.encoding)};
 }
 
 // Ends the session.
@@ -252,10 +314,14 @@ struct NotificationMethod {
     bool beforeInitialize;                     // acted on before "initialize" too
 };
 
-constexpr std::array<RequestMethod, 3> requests{{
+constexpr std::array<RequestMethod, 7> requests{{
     {"initialize", initialize},
     {"shutdown", shutdown},
     {"textDocument/codeAction", codeAction},
+    {"textDocument/inlayHint", inlayHint},
+    {"textDocument/documentSymbol", documentSymbol},
+    {"textDocument/hover", hover},
+    {"textDocument/definition", definition},
 }};
 
 // Requests run one after the other, each answered before the next is

@@ -525,6 +525,110 @@ class FaultTest(ServerTest):
         self.assertEqual(self.server.call("shutdown")["result"], None)
 
 
+# A list whose accents and astral characters count differently in the two
+# encodings: an animation of two frames (one on disk), an empty one without
+# a number, then one frame.
+EDITOR_LIST = "#h\u00e9ros\U0001d11e 3\n\u00e9cu_1.png \U0001f3acx.png\n#vide\n\n#run 2.5 c.png\n"
+PNG_16_BY_8 = b"\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR\0\0\0\x10\0\0\0\x08\x08\x06\0\0\0"
+
+
+def place(line, text, encoding):
+    """The protocol's position at the end of `text` on `line`."""
+    return {"line": line, "character": character(text, encoding)}
+
+
+class EditorTest(ServerTest):
+    """Inlay hints, document symbols, hover and go to definition."""
+
+    def start(self, encoding):
+        self.server = Server()
+        capabilities = self.server.initialize([encoding])["result"]["capabilities"]
+        for provider in ("inlayHintProvider", "documentSymbolProvider", "hoverProvider", "definitionProvider"):
+            self.assertTrue(capabilities.get(provider), provider)
+        self.open(EDITOR_LIST)
+
+    def ask(self, method, line, text, encoding, uri=None):
+        """The result of `method` at the end of `text` on `line`."""
+        return self.server.call(method, {"textDocument": {"uri": uri or self.uri},
+                                         "position": place(line, text, encoding)})["result"]
+
+    def in_each_encoding(self, check):
+        """Runs check(encoding) on a server started in each encoding."""
+        self.server.kill()
+        for encoding in ("utf-16", "utf-8"):
+            with self.subTest(encoding=encoding):
+                self.start(encoding)
+                check(encoding)
+                self.server.kill()
+
+    def test_inlay_hints_give_the_anim_ranges_after_each_number(self):
+        def check(encoding):
+            hints = self.server.call("textDocument/inlayHint", {"textDocument": {"uri": self.uri}, "range": {
+                "start": {"line": 0, "character": 0}, "end": {"line": 9, "character": 0}}})["result"]
+            self.assertEqual([(h["label"], h["position"]) for h in hints], [
+                ("0-1", place(0, "#h\u00e9ros\U0001d11e 3", encoding)),
+                ("2-1", place(2, "#vide", encoding)),
+                ("2-2", place(4, "#run 2.5", encoding))])
+        self.in_each_encoding(check)
+
+    def test_document_symbols_are_the_animations(self):
+        def check(encoding):
+            symbols = self.server.call("textDocument/documentSymbol", {"textDocument": {"uri": self.uri}})["result"]
+            self.assertEqual([(s["name"], s["range"]["start"], s["range"]["end"], s["selectionRange"]["start"],
+                               s["selectionRange"]["end"]) for s in symbols], [
+                ("h\u00e9ros\U0001d11e", place(0, "", encoding), place(1, "\u00e9cu_1.png \U0001f3acx.png", encoding),
+                 place(0, "#", encoding), place(0, "#h\u00e9ros\U0001d11e", encoding)),
+                ("vide", place(2, "", encoding), place(2, "#vide", encoding), place(2, "#", encoding),
+                 place(2, "#vide", encoding)),
+                ("run", place(4, "", encoding), place(4, "#run 2.5 c.png", encoding), place(4, "#", encoding),
+                 place(4, "#run", encoding))])
+        self.in_each_encoding(check)
+
+    def test_hover_tells_of_headers_and_frames(self):
+        (self.folder / "\u00e9cu_1.png").write_bytes(PNG_16_BY_8)
+        def check(encoding):
+            header = self.ask("textDocument/hover", 0, "#h\u00e9", encoding)
+            self.assertEqual(header["contents"]["kind"], "markdown")
+            self.assertEqual(header["contents"]["value"],
+                             "2 frames\n\n```\nANIM h\u00e9ros\U0001d11e 0 1 3.000000\n```")
+            self.assertEqual(header["range"]["end"], place(0, "#h\u00e9ros\U0001d11e", encoding))
+            empty = self.ask("textDocument/hover", 2, "#v", encoding)["contents"]["value"]
+            self.assertEqual(empty, "0 frames\n\n```\nANIM vide 2 1 0.000000\n```")
+            on_disk = self.ask("textDocument/hover", 1, "\u00e9c", encoding)["contents"]["value"]
+            image = (self.folder / "\u00e9cu_1.png").as_uri()
+            self.assertEqual(on_disk, "Global frame index 0 in Def.txt\n\nThe file exists: PNG, 16 \u00d7 8\n\n"
+                                      f"![\u00e9cu_1.png]({image})")
+            missing = self.ask("textDocument/hover", 1, "\u00e9cu_1.png \U0001f3ac", encoding)
+            self.assertEqual(missing["contents"]["value"],
+                             'Global frame index 1 in Def.txt\n\nframe file "\U0001f3acx.png" does not exist')
+            self.assertEqual(missing["range"]["start"], place(1, "\u00e9cu_1.png ", encoding))
+            self.assertEqual(self.ask("textDocument/hover", 4, "#run 2.5 c", encoding)["contents"]["value"],
+                             'Global frame index 2 in Def.txt\n\nframe file "c.png" does not exist')
+        self.in_each_encoding(check)
+
+    def test_definition_opens_the_frame_file(self):
+        (self.folder / "\u00e9cu_1.png").write_bytes(PNG_16_BY_8)
+        def check(encoding):
+            location = self.ask("textDocument/definition", 1, "\u00e9", encoding)
+            self.assertEqual(location["uri"], (self.folder / "\u00e9cu_1.png").as_uri())
+            self.assertEqual(location["range"]["start"], {"line": 0, "character": 0})
+            self.assertIsNone(self.ask("textDocument/definition", 1, "\u00e9cu_1.png \U0001f3ac", encoding))
+            self.assertIsNone(self.ask("textDocument/definition", 0, "#h", encoding))
+        self.in_each_encoding(check)
+
+    def test_nothing_outside_tokens_or_documents(self):
+        def check(encoding):
+            for method in ("textDocument/hover", "textDocument/definition"):
+                with self.subTest(method=method):
+                    self.assertIsNone(self.ask(method, 0, "#h\u00e9ros\U0001d11e", encoding))
+                    self.assertIsNone(self.ask(method, 3, "", encoding))
+                    self.assertIsNone(self.ask(method, 0, "#h", encoding, uri="file:///none/DefI.txt"))
+            for method in ("textDocument/inlayHint", "textDocument/documentSymbol"):
+                with self.subTest(method=method):
+                    self.assertIsNone(self.server.call(method, {"textDocument": {"uri": "file:///none"}})["result"])
+        self.in_each_encoding(check)
+
+
 if __name__ == "__main__":
     parser = argparse.ArgumentParser()
     parser.add_argument("--animcheck", required=True)
