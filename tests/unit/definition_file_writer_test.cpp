@@ -212,3 +212,16 @@ TEST(WriteDefinitionFile, RefusesAListThatChangedSinceItWasRead)
 }
 
 } // namespace
+
+TEST(AnimationLineText, IsEachAnimLineOfTheFile)
+{
+    const std::string text = "#walk 0.1\nw0.png w1.png\n#empty\n#jump 1e3 j0.png\n";
+    const AnimTable table = readSourceList(text);
+    const std::string file = definitionFileText(table, text);
+    ASSERT_EQ(table.records.size(), 3u);
+    std::string lines;
+    for (const AnimRecord& record : table.records)
+        lines += animationLineText(record) + "\n";
+    EXPECT_EQ(lines, "ANIM walk 0 1 0.100000\nANIM empty 2 1 0.000000\nANIM jump 2 2 1000.000000\n");
+    EXPECT_EQ(file.substr(file.size() - lines.size()), lines);
+}

@@ -84,4 +84,18 @@ TEST(UriPath, DecodesAFileUri)
     }
 }
 
+TEST(FileUri, EscapesAllButPlainBytesAndReadsBackAsItsPath)
+{
+    const std::vector<std::pair<const char*, const char*>> cases = {
+        {"/home/a/w_0.png", "file:///home/a/w_0.png"},
+        {"/home/a b/\xc3\xa9t~-.png", "file:///home/a%20b/%C3%A9t~-.png"},
+        {"/a/100%#?.png", "file:///a/100%25%23%3F.png"},
+        {"C:/lists/w.png", "file:///C%3A/lists/w.png"},
+    };
+    for (const auto& [path, uri] : cases) {
+        EXPECT_EQ(fileUri(path), uri) << path;
+        EXPECT_EQ(uriPath(uri).value_or("(none)").string(), path) << path;
+    }
+}
+
 } // namespace
