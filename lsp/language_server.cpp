@@ -156,14 +156,20 @@ const OpenDocument* requestedDocument(Session& session, const Json& params, std:
     return &found->second;
 }
 
-// The global frame indices of each animation of an open list; null for a document not open.
+// The global frame indices of each animation of an open list in the range
+// asked (the whole list without one); null for a document not open.
 Answer inlayHint(Session& session, const Json& params)
 {
     std::string uri;
     const OpenDocument* document = requestedDocument(session, params, uri);
     if (document == nullptr)
         return Answer{nullptr};
-    return Answer{listInlayHints(*document, session.encoding)};
+    const std::optional<TextPosition> start = jsonPosition(jsonPath(params, {"range", "start"}));
+    const std::optional<TextPosition> end = jsonPosition(jsonPath(params, {"range", "end"}));
+    const std::string& text = document->text;
+    const std::size_t from = start ? offsetAt(text, document->lines, *start, session.encoding) : 0;
+    const std::size_t to = end ? offsetAt(text, document->lines, *end, session.encoding) : text.size();
+    return Answer{listInlayHints(*document, session.encoding, from, to)};
 }
 
 // The animations of an open list; null for a document not open.

@@ -61,12 +61,12 @@ std::string frameHover(std::string_view uri, const ListedToken& token)
 
 } // namespace
 
-Json listInlayHints(const OpenDocument& document, PositionEncoding encoding)
+Json listInlayHints(const OpenDocument& document, PositionEncoding encoding, std::size_t from, std::size_t to)
 {
     const ListedTokens listed = listTokens(document.text);
     Json hints = Json::array();
     for (const ListedToken& token : listed.tokens) {
-        if (!token.header)
+        if (!token.header || token.numberEnd < from || token.numberEnd > to)
             continue;
         const AnimRecord& record = listed.table.records[token.animation];
         hints.push_back({{"position", positionJson(document, token.numberEnd, encoding)},

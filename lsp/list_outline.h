@@ -6,12 +6,14 @@
 #include "json_fields.h"
 #include "open_documents.h"
 
+#include <cstddef>
 #include <string_view>
 
-// The inlay hints of `document`: after each header's number (or the header
-// when it has none), "first-last", the global indices of its animation's
-// frames as the ANIM line gives them. Positions in `encoding`. Never fails.
-Json listInlayHints(const OpenDocument& document, PositionEncoding encoding);
+// The inlay hints of `document` placed in bytes [from, to]: after each
+// header's number (or the header when it has none), "first-last", the global
+// indices of its animation's frames as the ANIM line gives them. Positions
+// in `encoding`. Never fails.
+Json listInlayHints(const OpenDocument& document, PositionEncoding encoding, std::size_t from, std::size_t to);
 
 // The document symbols of `document`: one per animation, from its header
 // through its last frame name, selected on the header's name. Never fails.

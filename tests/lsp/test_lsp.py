@@ -569,6 +569,9 @@ class EditorTest(ServerTest):
                 ("0-1", place(0, "#h\u00e9ros\U0001d11e 3", encoding)),
                 ("2-1", place(2, "#vide", encoding)),
                 ("2-2", place(4, "#run 2.5", encoding))])
+            middle = self.server.call("textDocument/inlayHint", {"textDocument": {"uri": self.uri}, "range": {
+                "start": {"line": 1, "character": 0}, "end": place(2, "#vide", encoding)}})["result"]
+            self.assertEqual([h["label"] for h in middle], ["2-1"])
         self.in_each_encoding(check)
 
     def test_document_symbols_are_the_animations(self):
