@@ -40,6 +40,20 @@ std::optional<std::filesystem::path> frameFilePath(std::string_view uri, const L
     return list->parent_path() / pathFromUtf8(token.name);
 }
 
+// `text` with each character that Markdown could read as markup inside a
+// line escaped by a backslash, so that it shows as it is.
+std::string markdownText(std::string_view text)
+{
+    constexpr std::string_view markup = "\\`*_[]<>()!|~#&";
+    std::string escaped;
+    for (const char c : text) {
+        if (markup.find(c) != std::string_view::npos)
+            escaped += '\\';
+        escaped += c;
+    }
+    return escaped;
+}
+
 // The lines of a hover on the frame `token`, its file looked up beside the list at `uri`.
 std::string frameHover(std::string_view uri, const ListedToken& token)
 {
@@ -50,13 +64,13 @@ std::string frameHover(std::string_view uri, const ListedToken& token)
     FrameFiles files{list->parent_path()};
     const FrameFile& file = lookUpFrameFile(files, token.name);
     if (!file.warning.empty())
-        return text + "\n\n" + file.warning;
+        return text + "\n\n" + markdownText(file.warning);
     text += "\n\nThe file exists";
     if (file.size.readable)
         text += ": " + std::string(imageFormatName(file.format)) + ", " + std::to_string(file.size.width) +
                 " × " + std::to_string(file.size.height);
     const std::string address = fileUri(*frameFilePath(uri, token));
-    return text + "\n\n![" + std::string(token.name) + "](" + address + ")";
+    return text + "\n\n![" + markdownText(token.name) + "](" + address + ")";
 }
 
 } // namespace

@@ -600,7 +600,7 @@ class EditorTest(ServerTest):
             on_disk = self.ask("textDocument/hover", 1, "\u00e9c", encoding)["contents"]["value"]
             image = (self.folder / "\u00e9cu_1.png").as_uri()
             self.assertEqual(on_disk, "Global frame index 0 in Def.txt\n\nThe file exists: PNG, 16 \u00d7 8\n\n"
-                                      f"![\u00e9cu_1.png]({image})")
+                                      f"![\u00e9cu\\_1.png]({image})")
             missing = self.ask("textDocument/hover", 1, "\u00e9cu_1.png \U0001f3ac", encoding)
             self.assertEqual(missing["contents"]["value"],
                              'Global frame index 1 in Def.txt\n\nframe file "\U0001f3acx.png" does not exist')
