@@ -619,6 +619,17 @@ class EditorTest(ServerTest):
             self.assertIsNone(self.ask("textDocument/definition", 0, "#h", encoding))
         self.in_each_encoding(check)
 
+    def test_a_list_that_is_no_file_gets_its_indices_and_no_files(self):
+        def check(encoding):
+            uri = "untitled:Untitled-1"
+            self.server.notify("textDocument/didOpen", {"textDocument": {
+                "uri": uri, "languageId": "animlist", "version": 1, "text": EDITOR_LIST}})
+            self.server.diagnostics(uri)
+            hover = self.ask("textDocument/hover", 1, "\u00e9", encoding, uri=uri)
+            self.assertEqual(hover["contents"]["value"], "Global frame index 0 in Def.txt")
+            self.assertIsNone(self.ask("textDocument/definition", 1, "\u00e9", encoding, uri=uri))
+        self.in_each_encoding(check)
+
     def test_nothing_outside_tokens_or_documents(self):
         def check(encoding):
             for method in ("textDocument/hover", "textDocument/definition"):
