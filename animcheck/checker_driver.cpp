@@ -101,17 +101,6 @@ struct CheckOptions {
     bool lsp = false;
 };
 
-// Whether --fix may replace the list at `path`: a regular file reached
-// by its own name, or none there (the check then tells it cannot be read).
-bool fixableFile(const std::string& path)
-{
-    std::error_code error;
-    std::filesystem::file_status status = std::filesystem::status(nativePath(path), error);
-    if (!std::filesystem::exists(status) || std::filesystem::is_directory(status))
-        return true;
-    return std::filesystem::is_regular_file(status) && !reachedAmongDevices(path);
-}
-
 // Reads the arguments into `options`; returns -1 to go on checking, or the
 // exit status when the run ends here (help, version, a usage error).
 int readOptions(const std::vector<std::string>& args, CheckOptions& options, CheckedOutput& out, std::FILE* err)
@@ -126,7 +115,7 @@ int readOptions(const std::vector<std::string>& args, CheckOptions& options, Che
         refuseCommandLine(line, "unknown format " + quotedText(format) + "; the formats are gnu, json and github");
     options.fix = optionGiven(optionTable, line, "--fix");
     options.lsp = optionGiven(optionTable, line, "--lsp");
-    if (options.fix && !fixableFile(options.path))
+    if (options.fix && isSpecialFile(options.path))
         refuseCommandLine(line, "option \"--fix\" needs a regular file, which " + quotedText(options.path) + " is not");
     for (const std::string& value : optionValues(optionTable, line, "--check"))
         if (std::string wrong = readCheckOption(value, options.levels); !wrong.empty())

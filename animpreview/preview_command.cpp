@@ -61,17 +61,6 @@ int failure(std::FILE* err, const std::string& message)
     return 2;
 }
 
-// Whether the file at `path` exists and is neither a regular file nor a
-// folder (a device, a pipe), or is reached among the devices, so that no
-// page name can be made from its name.
-bool isSpecialFile(const std::string& path)
-{
-    std::error_code error;
-    fs::file_status status = fs::status(nativePath(path), error);
-    return fs::exists(status)
-        && ((!fs::is_regular_file(status) && !fs::is_directory(status)) || reachedAmongDevices(path));
-}
-
 // The page's frames, each frame file looked up where the page will load it
 // from (once per distinct name) and each one missing warned about on `err`.
 // Sets `anyMissing` when a frame file is missing.

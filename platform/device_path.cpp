@@ -25,3 +25,12 @@ bool reachedAmongDevices(const std::string& given)
     }
     return false;
 }
+
+bool isSpecialFile(const std::string& name)
+{
+    std::error_code error;
+    const fs::file_status status = fs::status(nativePath(name), error);
+    if (!fs::exists(status) || fs::is_directory(status))
+        return false;
+    return !fs::is_regular_file(status) || reachedAmongDevices(name);
+}

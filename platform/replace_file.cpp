@@ -196,6 +196,15 @@ bool replacesInPlace(const std::string& path)
 
 namespace {
 
+// Takes the exclusive lock of a writing in place on the file open as
+// `descriptor`, once any other writer's lock is let go; where the file
+// system keeps no locks, the file stays unlocked.
+void lockAgainstWriters(int descriptor)
+{
+    while (flock(descriptor, LOCK_EX) != 0 && errno == EINTR) {
+    }
+}
+
 // Opens `target` to be written in place: created when it is missing, held
 // under an exclusive lock until the stream is closed (after any other
 // writer's lock is let go, so that two writings never interleave), then
@@ -206,10 +215,7 @@ std::FILE* openInPlace(const std::string& target)
     int descriptor = open(target.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0666);
     if (descriptor < 0)
         return nullptr;
-    int locked;
-    do
-        locked = flock(descriptor, LOCK_EX);
-    while (locked != 0 && errno == EINTR);
+    lockAgainstWriters(descriptor);
     struct stat status;
     if (fstat(descriptor, &status) != 0 || (S_ISREG(status.st_mode) && ftruncate(descriptor, 0) != 0)) {
         int error = errno;
@@ -359,8 +365,7 @@ std::FILE* openForOverwrite(const std::string& path)
 {
     std::FILE* stream = std::fopen(path.c_str(), "r+b");
     if (stream)
-        while (flock(fileno(stream), LOCK_EX) != 0 && errno == EINTR) {
-        }
+        lockAgainstWriters(fileno(stream));
     return stream;
 }
 
